@@ -7,7 +7,7 @@
 
 #include "lottery/clsTotoNo.h"
 #include "payout/MoneyListModel.h"
-#include "payout/clsCheckLogic.h"
+#include "window/clsCheckLogic.h"
 #include "payout/clsMoney.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include "files/clsTFileKVR.h"
 #include "lottery/clsTotoNo.h"
 #include "payout/MoneyListModel.h"
-#include "payout/clsCheckLogic.h"
-#include "payout/clsPrizeText.h"
+#include "window/clsCheckLogic.h"
+#include "window/clsPrizeText.h"
 
 namespace brenvik::cli {
 namespace {

@@ -1,4 +1,4 @@
-#include "payout/clsCheckLogic.h"
+#include "window/clsCheckLogic.h"
 
 namespace brenvik {
 namespace {

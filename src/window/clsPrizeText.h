@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "payout/clsCheckLogic.h"
+#include "window/clsCheckLogic.h"
 
 namespace brenvik {
 

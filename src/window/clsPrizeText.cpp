@@ -1,4 +1,4 @@
-#include "payout/clsPrizeText.h"
+#include "window/clsPrizeText.h"
 
 #include "app/Utf8.h"
 #include "payout/NumberFormat.h"

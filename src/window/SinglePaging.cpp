@@ -1,4 +1,4 @@
-#include "payout/SinglePaging.h"
+#include "window/SinglePaging.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "payout/ResultWinnings.h"
+#include "window/ResultWinnings.h"
 
 #include "official/clsResult.h"
 #include "payout/NumberFormat.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "payout/clsCheckLogic.h"
-#include "payout/clsPrizeText.h"
+#include "window/clsCheckLogic.h"
+#include "window/clsPrizeText.h"
 
 namespace brenvik {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "payout/ResultWinnings.h"
+#include "window/ResultWinnings.h"
 #include "support/Recorders.h"
 
 namespace brenvik {

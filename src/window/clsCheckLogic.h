@@ -6,7 +6,7 @@
 
 #include "engine/MultiTypes.h"
 #include "engine/SingleRecord.h"
-#include "payout/SinglePaging.h"
+#include "window/SinglePaging.h"
 
 namespace brenvik {
 
