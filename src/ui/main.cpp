@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "app/BusyPointer.h"
+#include "app/FileDialogs.h"
 #include "app/Messages.h"
 #include "app/ProgramFolder.h"
 #include "app/ProgressLog.h"
@@ -11,6 +12,7 @@
 #include "ui/toolkit/AppSetup.h"
 #include "ui/toolkit/QtBusyPointer.h"
 #include "ui/toolkit/QtClipboard.h"
+#include "ui/toolkit/QtFileDialogs.h"
 #include "ui/toolkit/QtMessages.h"
 #include "ui/toolkit/QtProgressLog.h"
 #include "ui/toolkit/QtScreen.h"
@@ -26,11 +28,13 @@ int main(int argc, char* argv[]) {
     brenvik::ui::QtScreen screen;
     brenvik::ui::QtShell shell;
     brenvik::ui::QtClipboard clipboard;  // installs itself
+    brenvik::ui::QtFileDialogs dialogs;
     brenvik::setMessages(&messages);
     brenvik::setBusyPointer(&busy);
     brenvik::setProgressLog(&progress);
     brenvik::setScreen(&screen);
     brenvik::setShell(&shell);
+    brenvik::setFileDialogs(&dialogs);
 
     brenvik::programFolder().setPath(brenvik::ProgramFolder::detect(argv[0]));
 
@@ -41,6 +45,7 @@ int main(int argc, char* argv[]) {
         if (brenvik::basMain::Startup(steps)) rc = QApplication::exec();
     }
 
+    brenvik::setFileDialogs(nullptr);
     brenvik::setShell(nullptr);
     brenvik::setScreen(nullptr);
     brenvik::setProgressLog(nullptr);

@@ -13,8 +13,12 @@
 
 namespace brenvik::test {
 
-MessageRecorder::MessageRecorder() { setMessages(this); }
-MessageRecorder::~MessageRecorder() { setMessages(nullptr); }
+MessageRecorder::MessageRecorder() {
+    setMessages(this);
+}
+MessageRecorder::~MessageRecorder() {
+    setMessages(nullptr);
+}
 
 void MessageRecorder::show(MessageIcon icon, const std::string& title, const std::string& text) {
     boxes.push_back({icon, title, text, false});
@@ -28,12 +32,44 @@ bool MessageRecorder::ask(const std::string& title, const std::string& text) {
     return a;
 }
 
-BusyRecorder::BusyRecorder() { setBusyPointer(this); }
-BusyRecorder::~BusyRecorder() { setBusyPointer(nullptr); }
-ProgressRecorder::ProgressRecorder() { setProgressLog(this); }
-ProgressRecorder::~ProgressRecorder() { setProgressLog(nullptr); }
-FixedClock::FixedClock(DateTime t) : time(t) { setClock(this); }
-FixedClock::~FixedClock() { setClock(nullptr); }
+BusyRecorder::BusyRecorder() {
+    setBusyPointer(this);
+}
+BusyRecorder::~BusyRecorder() {
+    setBusyPointer(nullptr);
+}
+ProgressRecorder::ProgressRecorder() {
+    setProgressLog(this);
+}
+ProgressRecorder::~ProgressRecorder() {
+    setProgressLog(nullptr);
+}
+FileDialogRecorder::FileDialogRecorder() {
+    setFileDialogs(this);
+}
+FileDialogRecorder::~FileDialogRecorder() {
+    setFileDialogs(nullptr);
+}
+std::optional<std::string> FileDialogRecorder::openFile(const FileDialogRequest& request) {
+    requests.push_back({false, request});
+    return next();
+}
+std::optional<std::string> FileDialogRecorder::saveFile(const FileDialogRequest& request) {
+    requests.push_back({true, request});
+    return next();
+}
+std::optional<std::string> FileDialogRecorder::next() {
+    if (answers.empty()) return std::nullopt;
+    auto a = std::move(answers.front());
+    answers.pop_front();
+    return a;
+}
+FixedClock::FixedClock(DateTime t) : time(t) {
+    setClock(this);
+}
+FixedClock::~FixedClock() {
+    setClock(nullptr);
+}
 
 TempProgramFolder::TempProgramFolder() : previous_(programFolder().path()) {
     std::random_device rd;

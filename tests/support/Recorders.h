@@ -6,6 +6,7 @@
 
 #include "app/BusyPointer.h"
 #include "app/Clock.h"
+#include "app/FileDialogs.h"
 #include "app/Messages.h"
 #include "app/ProgressLog.h"
 
@@ -20,7 +21,7 @@ struct RecordedMessage {
 
 // Installs itself as the message boxes for its lifetime and records every box.
 class MessageRecorder final : public Messages {
-public:
+  public:
     MessageRecorder();
     ~MessageRecorder() override;
     void show(MessageIcon icon, const std::string& title, const std::string& text) override;
@@ -34,7 +35,7 @@ public:
 };
 
 class BusyRecorder final : public BusyPointer {
-public:
+  public:
     BusyRecorder();
     ~BusyRecorder() override;
     void begin() override { ++depth, ++begun; }
@@ -44,7 +45,7 @@ public:
 };
 
 class ProgressRecorder final : public ProgressLog {
-public:
+  public:
     ProgressRecorder();
     ~ProgressRecorder() override;
     void open(const std::string& title) override { titles.push_back(title), opened = true; }
@@ -59,8 +60,31 @@ public:
     std::vector<std::pair<long long, long long>> steps;
 };
 
+// Installs itself as the file dialogs for its lifetime: records every request and answers
+// with the preset paths in order (cancel when none is left).
+class FileDialogRecorder final : public FileDialogs {
+  public:
+    struct Request {
+        bool save = false;
+        FileDialogRequest request;
+    };
+    FileDialogRecorder();
+    ~FileDialogRecorder() override;
+    std::optional<std::string> openFile(const FileDialogRequest& request) override;
+    std::optional<std::string> saveFile(const FileDialogRequest& request) override;
+
+    // The next dialog chooses this path; choose(std::nullopt) cancels it.
+    void choose(std::optional<std::string> path) { answers.push_back(std::move(path)); }
+
+    std::vector<Request> requests;
+    std::deque<std::optional<std::string>> answers;
+
+  private:
+    std::optional<std::string> next();
+};
+
 class FixedClock final : public Clock {
-public:
+  public:
     explicit FixedClock(DateTime t);
     ~FixedClock() override;
     DateTime now() const override { return time; }
@@ -69,7 +93,7 @@ public:
 
 // A fresh program folder for one test, removed afterwards; the previous folder is restored.
 class TempProgramFolder {
-public:
+  public:
     TempProgramFolder();
     ~TempProgramFolder();
     TempProgramFolder(const TempProgramFolder&) = delete;
@@ -84,7 +108,7 @@ public:
     // Copies the shipped SysData files into the folder.
     void copyShippedSysData() const;
 
-private:
+  private:
     std::filesystem::path path_;
     std::string previous_;
 };
