@@ -60,6 +60,7 @@ void PatternSelection::setCountBoxes(int32_t doubles, int32_t triples) {
 }
 
 void PatternSelection::clearSelection() {
+    converted_ = false;
     patternPresent_ = false;
     selectedListIndex_ = 0;
     listToPattern_.clear();
@@ -164,6 +165,21 @@ void PatternSelection::lstQel_Click(int32_t row) {
     if (row >= 0 && row < ListCount()) selectedListIndex_ = row + 1;
 }
 
+bool PatternSelection::SetOutcome(int32_t single, int32_t match, uint8_t outcome) {
+    if (single < 1 || single > SingleCount() || match < 1 || match > 13) return false;
+    singles_[static_cast<std::size_t>(single - 1)].Outcome[static_cast<std::size_t>(match)] =
+        outcome;
+    return true;
+}
+
+int32_t PatternSelection::PatternSingleCount() const {
+    const int32_t index = GetSelectQel();
+    if (!patternPresent_ || index < 1) return 0;
+    const PatternRecord& p = library_.at(index);
+    if (p.Kind == KindPlain) return clsPattern().GetDoubleTriple(p.Doubles, p.Triples);
+    return static_cast<int32_t>(p.Codes.size());
+}
+
 bool PatternSelection::SelectPatternID(int32_t id) {
     for (int32_t r = 0; r < ListCount(); ++r) {
         if (library_.at(listToPattern_[static_cast<std::size_t>(r)]).ID == id) {
@@ -190,16 +206,21 @@ std::string PatternSelection::SelectedNote() const {
 }
 
 void PatternSelection::SetQelData(const MultiMarks& marks) {
-    BusyScope busy;
     if (singleMode_) return;
+    const int32_t index = GetSelectQel();
+    if (converted_ && marks == convertedMarks_ && index == convertedIndex_) return;
+    BusyScope busy;
     singles_.clear();
     singles_.shrink_to_fit();  // a previous 13-triple expansion should not linger
-    const int32_t index = GetSelectQel();
+    converted_ = true;
+    convertedMarks_ = marks;
+    convertedIndex_ = index;
     if (!patternPresent_ || index < 1) return;
     const PatternRecord& p = library_.at(index);
 
     const bool coded = (p.Kind >= 0 && p.Kind <= 13) || p.Kind == KindComposite;
     if (!coded && p.Kind != KindPlain) {
+        converted_ = false;
         showWarning(app::Title, "パターンタイプのプログラムが見つかりません\r\nパターン番号 [" +
                                     std::to_string(p.Kind) + "]");
         return;
@@ -252,6 +273,7 @@ void PatternSelection::SetQelData(const MultiMarks& marks) {
             good = code[k] >= '0' && code[k] < '0' + radix;
         }
         if (!good) {
+            converted_ = false;
             showWarning(app::Title,
                         "パターンのコードが正しくないため、シングルに変換できません\r\n"
                         "パターンID [" +

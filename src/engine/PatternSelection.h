@@ -48,13 +48,23 @@ class PatternSelection {
     void LoadedPatternID(int32_t id) { loadedPatternID_ = id; }
     // The singles came from a file: the conversion leaves them alone.
     bool SingleMode() const { return singleMode_; }
-    void SingleMode(bool value) { singleMode_ = value; }
+    void SingleMode(bool value) {
+        singleMode_ = value;
+        converted_ = false;
+    }
 
     // Singles()[i] is single number i + 1.
     const std::vector<SingleRecord>& Singles() const { return singles_; }
     int32_t SingleCount() const { return static_cast<int32_t>(singles_.size()); }
     // Singles read from a file (single mode).
-    void SetSingles(std::vector<SingleRecord> singles) { singles_ = std::move(singles); }
+    void SetSingles(std::vector<SingleRecord> singles) {
+        singles_ = std::move(singles);
+        converted_ = false;
+    }
+    // Edits one outcome of single n (from 1); false for a single or match out of range.
+    bool SetOutcome(int32_t single, int32_t match, uint8_t outcome);
+    // The singles the selected pattern makes of a multi of its shape, 0 without a pattern.
+    int32_t PatternSingleCount() const;
 
     bool PatternPresent() const { return patternPresent_; }
     int32_t SelectedListIndex() const { return selectedListIndex_; }
@@ -91,6 +101,11 @@ class PatternSelection {
     int32_t loadedPatternID_ = 0;
     bool singleMode_ = false;
     std::vector<SingleRecord> singles_;
+    // The singles are those of these marks and this pattern: the window asks for them before
+    // every page, save and print, and a 13-triple expansion is not free.
+    bool converted_ = false;
+    MultiMarks convertedMarks_{};
+    int32_t convertedIndex_ = 0;
 };
 
 }  // namespace brenvik

@@ -18,7 +18,7 @@
 #include "app/ProgramFolder.h"
 #include "app/basIniFile.h"
 #include "app/basStandard.h"
-#include "ui/MainCaption.h"
+#include "window/MainCaption.h"
 #include "ui/PageIcons.h"
 #include "ui/frmOption.h"
 #include "ui/toolkit/PictureButton.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "ui/MainMenu.h"
-#include "ui/MainViewState.h"
+#include "window/MainViewState.h"
 
 class QLabel;
 class QPushButton;

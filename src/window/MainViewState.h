@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-namespace brenvik::ui {
+namespace brenvik {
 
 // The main window's view switches and size, kept in step with the settings that restore
 // them at the next start. The window mirrors this state into its menu and views.
@@ -25,4 +25,4 @@ class MainViewState {
     static int32_t OpeningViewSize(int32_t lngAppViewType);
 };
 
-}  // namespace brenvik::ui
+}  // namespace brenvik

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-namespace brenvik::ui {
+namespace brenvik {
 
 // The fixed start of the main window's caption.
 std::string MainTitleBase();
@@ -10,4 +10,4 @@ std::string MainTitleBase();
 std::string MainCaption(const std::string& strTitleBase, bool blnSingleMode,
                         const std::string& strFileName);
 
-}  // namespace brenvik::ui
+}  // namespace brenvik

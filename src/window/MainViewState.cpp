@@ -1,8 +1,8 @@
-#include "ui/MainViewState.h"
+#include "window/MainViewState.h"
 
 #include "app/basIniFile.h"
 
-namespace brenvik::ui {
+namespace brenvik {
 
 bool MainViewState::ToggleVoteGraph() {
     VoteGraphOn = !VoteGraphOn;
@@ -41,4 +41,4 @@ int32_t MainViewState::OpeningViewSize(int32_t lngAppViewType) {
     }
 }
 
-}  // namespace brenvik::ui
+}  // namespace brenvik

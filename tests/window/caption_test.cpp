@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "ui/MainCaption.h"
+#include "window/MainCaption.h"
 
-namespace brenvik::ui {
+namespace brenvik {
 namespace {
 
 TEST(MainCaption, BaseHasItsBlanks) {
@@ -27,4 +27,4 @@ TEST(MainCaption, SingleModeAndFileName) {
 }
 
 }  // namespace
-}  // namespace brenvik::ui
+}  // namespace brenvik

@@ -1,9 +1,9 @@
-#include "ui/MainCaption.h"
+#include "window/MainCaption.h"
 
 #include "app/AppInfo.h"
 #include "app/basStandard.h"
 
-namespace brenvik::ui {
+namespace brenvik {
 
 std::string MainTitleBase() {
     return std::string(" Talvenmoore  ") + app::Title + " ";
@@ -17,4 +17,4 @@ std::string MainCaption(const std::string& strTitleBase, bool blnSingleMode,
     return caption;
 }
 
-}  // namespace brenvik::ui
+}  // namespace brenvik

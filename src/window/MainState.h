@@ -1,0 +1,192 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/GameNoText.h"
+#include "engine/MultiTypes.h"
+#include "engine/PatternSelection.h"
+#include "engine/Signal.h"
+#include "engine/clsMulti.h"
+#include "files/clsTFileKVR.h"
+#include "official/ScheduleRecord.h"
+#include "official/VoteRecord.h"
+#include "official/clsScheduleList.h"
+
+namespace brenvik {
+
+class OwnerWindow;
+class clsSchedule;
+class clsVote;
+class clsResult;
+
+// Which download buttons and Data menu items are enabled (the menu item i follows button i).
+struct DownloadAvailability {
+    std::array<bool, 3> Official{};  // 開催情報, 投票状況, くじ結果
+    bool SetNoGame = false;          // 未開催情報を設定
+    bool SetNoGameClear = false;     // 未開催情報の設定を解除
+    bool operator==(const DownloadAvailability&) const = default;
+};
+
+// Where a change of the round entry came from.
+enum class RoundEntrySource { Typing, List, Program };
+
+// The working state of the main window without its widgets: the round, the prediction multi
+// and the result multi, the pattern selection with its singles, single mode, the file name
+// and the modified indicator, the current vote status and the three official-data stores,
+// and the algorithms the window's commands run on them. The window routes its events here
+// and redraws what the signals report; the command line opens files through the same class.
+class MainState {
+  public:
+    explicit MainState(const PatternLibrary& library = PatternTable());
+    ~MainState();
+    MainState(const MainState&) = delete;
+    MainState& operator=(const MainState&) = delete;
+
+    // The owner of the stores' downloads and wait dialogs; then the opening steps of the
+    // state: pattern list and help text, round list, page 0 with the list's next round.
+    void Initialize(OwnerWindow* owner);
+    // Only the state the command line needs: the stores, no round list.
+    void InitializeQuiet();
+
+    // --- What the window shows
+    int32_t Round() const;
+    const std::string& RoundEntry() const { return entry_; }
+    int32_t Page() const { return page_; }
+    clsMulti& cMulti() { return cMulti_; }
+    clsMulti& cCMulti() { return cCMulti_; }
+    const clsMulti& cMulti() const { return cMulti_; }
+    const clsMulti& cCMulti() const { return cCMulti_; }
+    MultiMarks Marks() const { return cMulti_.GetMarks(); }
+    PatternSelection& Selection() { return selection_; }
+    const PatternSelection& Selection() const { return selection_; }
+    bool SingleMode() const { return selection_.SingleMode(); }
+    const std::string& FileName() const { return fileName_; }
+    std::string LoadFileName() const;  // the file-name part of FileName
+    bool Modified() const { return modified_; }
+    // The overwrite picture: the prediction has unsaved changes (never in single mode).
+    bool OverwriteVisible() const { return modified_ && !SingleMode(); }
+    bool Loading() const { return loading_; }
+    bool NoGame() const { return noGame_; }
+    const VoteRecord& CurrentVote() const { return currentVote_; }
+    const ScheduleRecord& GameSchedule() const { return gameSchedule_; }
+    const DownloadAvailability& Availability() const { return availability_; }
+    clsScheduleList& RoundList() { return roundList_; }
+    const clsScheduleList& RoundList() const { return roundList_; }
+    // 0: the multi page's count box, 1: the check page's.
+    const GameNoText& CountBox(int index) const { return countBoxes_[index == 0 ? 0 : 1]; }
+    std::string Caption() const;
+    const std::string& UserFolder() const { return userFolder_; }
+
+    // " Talvenmoore  Brenvik ": the fixed start of the caption.
+    static std::string TitleBase();
+    // "Qel-" + round in at least three digits + extension.
+    static std::string ProposedFileName(int32_t lngRound, const std::string& strExtension);
+
+    // --- Events; the window redraws what each names.
+    Signal<> CaptionChange;
+    Signal<> ModifiedChange;      // the overwrite picture
+    Signal<> SingleModeChange;    // menu items and shortcut pictures
+    Signal<> RoundEntryChange;    // the round entry's text
+    Signal<> GamesChange;         // both match lists and the round labels of the count boxes
+    Signal<> AvailabilityChange;  // the download buttons and Data menu items
+    Signal<> PageChange;
+    Signal<> PatternListChange;  // help text, pattern panel, count boxes
+    Signal<> CountBoxChange;
+    Signal<> RoundListChange;  // the rows of the round list
+    Signal<> RoundListSelect;  // the selected row (and the row scrolled to the top)
+
+    // --- The round
+    // Setting the round from a number: the cached schedule, NoGame, the entry, the lists.
+    void SetRound(int32_t n);
+    // Every change of the round entry's text. Returns false when the round has no row in the
+    // round list (a typing change then keeps the focus in the entry).
+    bool SetRoundEntry(const std::string& text, RoundEntrySource source);
+    // The list's IndexChange: the round of that row into the entry.
+    void RoundListIndexChange(int32_t index);
+    // The round's official result, or else the user's own result marks, into cCMulti.
+    void LoadResultMarks();
+    void RefreshRoundList();
+
+    // --- Commands
+    void NewPrediction();
+    // A page button; false when refused (the multi page in single mode, with its message).
+    bool ShowPage(int32_t page);
+    // Data menu and round-list page buttons.
+    void OfficialDownload(int32_t index);
+    void SetNoGameCommand();
+    void SetNoGameClearCommand();
+    void TalvenmooreDownload();
+    void lstQel_Click(int32_t row);
+
+    // The file commands with their dialogs (false when cancelled or failed).
+    bool OpenCommand();
+    bool SaveAsCommand();
+    bool CsvOpenCommand();
+    bool CsvSaveCommand();
+    bool ClipCopyCommand();
+
+    // The file algorithms behind them; each false (state unchanged) after its message.
+    bool LoadMultiFile(const std::string& path);
+    bool FileLoadKVR(const std::string& path);
+    bool FileSaveKVR(const std::string& path);
+    bool LoadCsvFile(const std::string& path);
+    bool SaveCsvFile(const std::string& path);
+    // Opens any prediction file as 開く and CSV 開く do, by its extension.
+    bool OpenPath(const std::string& path);
+
+    // --- The singles
+    void SetQelData();
+    int32_t SingleCount() const { return selection_.SingleCount(); }
+    const std::vector<SingleRecord>& Singles() const { return selection_.Singles(); }
+    // The single's mark array: 2 where the outcome came from the multi, 4 where the pattern
+    // decided it. Built per single when shown, never for all of them at once.
+    static MultiMarks SingleMarks(const SingleRecord& single);
+    // Selection numbers of the singles (empty without singles).
+    std::vector<int32_t> SingleNumbers() const;
+    // A single edited on the singles page (single mode only): outcome index 0..2 of match j.
+    bool EditSingle(int32_t single, int32_t match, int32_t outcome);
+
+    void SetModified(bool on);
+
+  private:
+    void wireEvents();
+    void setSingleMode(bool on);
+    void setFileName(const std::string& path);
+    void setPage(int32_t page);
+    void setEntry(int32_t n);
+    bool roundChange(RoundEntrySource source);
+    void refreshAvailability();
+    void finishLoading(const std::string& path);
+    bool scheduleCached(int32_t n);
+    void gameRefresh();
+    void applyLoaded(int32_t round, const MultiMarks& marks, int32_t patternID);
+    void refreshPatternList();
+
+    PatternSelection selection_;
+    clsMulti cMulti_;
+    clsMulti cCMulti_;
+    std::array<GameNoText, 2> countBoxes_;
+    clsScheduleList roundList_;
+    std::unique_ptr<clsSchedule> schedule_;
+    std::unique_ptr<clsVote> vote_;
+    std::unique_ptr<clsResult> result_;
+    clsTFileKVR kvr_;
+    OwnerWindow* owner_ = nullptr;
+    bool quietList_ = false;
+
+    std::string entry_ = "0";
+    int32_t page_ = 0;
+    std::string fileName_;
+    std::string userFolder_;
+    bool modified_ = false;
+    bool loading_ = false;
+    bool noGame_ = false;
+    VoteRecord currentVote_;
+    ScheduleRecord gameSchedule_;
+    DownloadAvailability availability_;
+};
+
+}  // namespace brenvik
