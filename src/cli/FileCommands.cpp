@@ -19,17 +19,10 @@
 #include "files/clsTFileKVR.h"
 #include "lottery/CurrentRound.h"
 #include "official/clsXmlVote.h"
+#include "window/MainState.h"
 
 namespace brenvik::cli {
 namespace {
-
-// The prediction an open command leaves in the main window.
-struct Opened {
-    int32_t round = 0;
-    MultiMarks marks{};
-    int32_t patternID = 0;
-    PatternSelection selection;
-};
 
 // Names on the command line are relative to the working folder, not to the program folder.
 std::string absolutePath(const std::string& name) {
@@ -42,42 +35,6 @@ std::string extensionOf(const std::string& path) {
     const std::string name = clsFileSystemObject().GetFileName(path);
     const auto dot = name.rfind('.');
     return dot == std::string::npos ? std::string() : name.substr(dot + 1);
-}
-
-// Reads the file as the open commands do: by its extension a multi file, a CSV file (the
-// CSV submenu), or else a data file. False once the program's message has been shown.
-bool openPrediction(const std::string& file, Opened& o, std::ostream& err) {
-    const std::string path = absolutePath(file);
-    if (!clsFileSystemObject().FileExists(path)) {
-        err << "ファイルが見つかりません。\n" << path << '\n';
-        return false;
-    }
-    const std::string ext = extensionOf(path);
-    if (utf8::equalsIgnoreCase(ext, "csv")) {
-        clsFileSingle csv;
-        if (!csv.LoadCsvData(path)) return false;
-        o.selection.SingleMode(true);
-        o.selection.SetSingles(csv.TakeSingles());
-        o.round = clsBrenvik().GetFileName_To_GameNo(clsFileSystemObject().GetFileName(path));
-        return true;
-    }
-    if (!loadProgramData(err)) return false;
-    if (utf8::equalsIgnoreCase(ext, "qel")) {
-        clsFileMulti qel;
-        if (!qel.LoadMultiData(path)) return false;
-        const FileMultiData d = qel.Data();
-        o.round = d.GameNo;
-        o.marks = d.Marks;
-        o.patternID = d.PatternID;
-    } else {
-        LoadedPrediction loaded;
-        if (!clsTFileKVR().FileLoadKVR(path, loaded)) return false;
-        o.round = loaded.Kaisaikai;
-        o.marks = loaded.Marks;
-        o.patternID = loaded.PatternID;
-    }
-    clsTFileKVR::ApplyToSelection(o.selection, o.marks, o.patternID);
-    return true;
 }
 
 std::string csvLine(const SingleRecord& s) {
@@ -130,23 +87,32 @@ class CapturedClipboard final : public Clipboard {
 
 }  // namespace
 
+bool openPrediction(const std::string& file, MainState& state, std::ostream& err) {
+    // A CSV file's singles stand as they are; the other kinds are converted with the library.
+    if (!utf8::equalsIgnoreCase(extensionOf(file), "csv") && !loadProgramData(err)) return false;
+    basIniFile::LoadSettings();
+    state.InitializeQuiet();
+    return state.OpenPath(absolutePath(file));
+}
+
 int openCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     if (args.size() != 1) {
         err << usage();
         return BadArguments;
     }
-    Opened o;
-    if (!openPrediction(args[0], o, err)) return Failed;
-    out << "Kaisaikai=" << o.round << '\n';
+    MainState state;
+    if (!openPrediction(args[0], state, err)) return Failed;
+    const MultiMarks marks = state.Marks();
+    out << "Kaisaikai=" << state.Round() << '\n';
     for (std::size_t m = 1; m <= 13; ++m) {
         char line[32];
-        std::snprintf(line, sizeof line, "Multi%02zu=%d%d%d\n", m, o.marks[m], o.marks[13 + m],
-                      o.marks[26 + m]);
+        std::snprintf(line, sizeof line, "Multi%02zu=%d%d%d\n", m, marks[m], marks[13 + m],
+                      marks[26 + m]);
         out << line;
     }
-    out << "PatternID=" << o.patternID << '\n';
+    out << "PatternID=" << state.Selection().LoadedPatternID() << '\n';
     std::string text;
-    for (const SingleRecord& s : o.selection.Singles()) text += csvLine(s) + '\n';
+    for (const SingleRecord& s : state.Singles()) text += csvLine(s) + '\n';
     out << text;
     return Ok;
 }
@@ -193,16 +159,10 @@ int clipCommand(const std::vector<std::string>& args, std::ostream& out, std::os
         err << usage();
         return BadArguments;
     }
-    Opened o;
-    if (!openPrediction(args[0], o, err)) return Failed;
-    basIniFile::LoadSettings();
-    CurrentRound() = o.round;
+    MainState state;
+    if (!openPrediction(args[0], state, err)) return Failed;
     CapturedClipboard board;
-    clsClipboard clip;
-    const bool placed = o.selection.SingleMode()
-                            ? clip.SetCsvData(o.selection.Singles(), o.selection.SingleCount())
-                            : clip.SetData(o.marks, o.selection.SingleCount());
-    if (!placed) return Failed;
+    if (!state.CopyToClipboard()) return Failed;
     out << toLf(board.text);
     return Ok;
 }

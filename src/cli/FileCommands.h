@@ -3,7 +3,15 @@
 #include <string>
 #include <vector>
 
+namespace brenvik {
+class MainState;
+}
+
 namespace brenvik::cli {
+
+// Opens a .kvr, .qel or .csv file (by its extension) into the window's working state, as
+// the program's open commands do; false after the program's message on `err`.
+bool openPrediction(const std::string& file, MainState& state, std::ostream& err);
 
 // open FILE: what the program's open commands read from a .kvr, .qel or .csv file.
 int openCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);

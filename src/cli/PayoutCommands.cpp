@@ -1,13 +1,12 @@
 #include "cli/PayoutCommands.h"
 
-#include <filesystem>
 #include <optional>
 
 #include "cli/Cli.h"
+#include "cli/FileCommands.h"
 #include "engine/MultiTypes.h"
-#include "files/clsTFileKVR.h"
-#include "lottery/clsTotoNo.h"
 #include "payout/MoneyListModel.h"
+#include "window/MainState.h"
 #include "window/clsCheckLogic.h"
 #include "window/clsPrizeText.h"
 
@@ -37,30 +36,6 @@ std::optional<MultiMarks> parseResult(const std::string& text) {
     return marks;
 }
 
-// The data file's record; false after the program's message.
-bool loadKvr(const std::string& path, KvrData& data, std::ostream& err) {
-    // Paths on the command line are the shell's: relative to the working folder.
-    const std::string full = std::filesystem::absolute(path).string();
-    clsTFileKVR file;
-    int32_t version = 0;
-    if (!file.DataTypeCheck(full, version)) {
-        err << "Brenvikのファイルではありません。\n";
-        return false;
-    }
-    if (!file.Load(full, data)) {
-        err << "ファイルの読込に失敗しました。\n";
-        return false;
-    }
-    return true;
-}
-
-std::vector<int32_t> storedSingles(const KvrData& data) {
-    const auto n = static_cast<std::size_t>(std::max(data.SingleCount, 0));
-    return std::vector<int32_t>(
-        data.Singles.begin(),
-        data.Singles.begin() + static_cast<std::ptrdiff_t>(std::min(n, data.Singles.size())));
-}
-
 }  // namespace
 
 int payoutCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -68,13 +43,14 @@ int payoutCommand(const std::vector<std::string>& args, std::ostream& out, std::
     std::optional<MultiMarks> result = MultiMarks{};
     if (args.size() == 2) result = parseResult(args[1]);
     if (!result) return badArguments(err);
-    KvrData data;
-    if (!loadKvr(args[0], data, err)) return Failed;
-    if (!MoneyListModel::CheckVote(data.Vote)) return Failed;
-    std::vector<int32_t> singles = storedSingles(data);
+    MainState state;
+    if (!openPrediction(args[0], state, err)) return Failed;
+    if (!MoneyListModel::CheckVote(state.CurrentVote())) return Failed;
+    std::vector<int32_t> singles = state.SingleNumbers();
     if (singles.empty()) singles = MoneyListModel::OpeningSingles({});
     MoneyListModel list;
-    if (!list.Open(data.Vote, std::move(singles), MoneyListModel::BuildResultFilter(*result)))
+    if (!list.Open(state.CurrentVote(), std::move(singles),
+                   MoneyListModel::BuildResultFilter(*result)))
         return Failed;
     std::string chunk;
     for (int32_t r = 0; r < list.RowCount(); ++r) {
@@ -96,23 +72,12 @@ int gradeCommand(const std::vector<std::string>& args, std::ostream& out, std::o
     if (args.size() != 2) return badArguments(err);
     const auto result = parseResult(args[1]);
     if (!result) return badArguments(err);
-    KvrData data;
-    if (!loadKvr(args[0], data, err)) return Failed;
-    const clsTotoNo no;
-    std::vector<SingleRecord> singles;
-    for (const int32_t n : storedSingles(data)) {
-        if (!no.CheckNo(n)) {
-            err << "シングルの番号が範囲外です: " << n << '\n';
-            return Failed;
-        }
-        SingleRecord s;
-        s.Outcome = no.GetNoByte(n);
-        singles.push_back(s);
-    }
+    MainState state;
+    if (!openPrediction(args[0], state, err)) return Failed;
     clsCheckLogic check;
     clsCheckLogic::ShowFlags show;
     show.fill(false);  // only the counts are printed
-    const GradingCounts counts = check.Grade(singles, *result, show);
+    const GradingCounts counts = check.Grade(state.Singles(), *result, show);
     static const char* const names[] = {"1等", "2等", "3等", "4等", "等外"};
     for (std::size_t g = 0; g < 5; ++g) out << names[g] << '\t' << counts.Counts[g] << '\n';
     for (const std::string& line : clsPrizeText::Lines(counts)) out << line << '\n';

@@ -3,19 +3,13 @@
 #include <filesystem>
 #include <optional>
 
-#include "app/Utf8.h"
 #include "app/clsFileSystemObject.h"
 #include "cli/Cli.h"
-#include "cli/Library.h"
-#include "engine/PatternSelection.h"
-#include "engine/clsBrenvik.h"
-#include "files/clsFileMulti.h"
-#include "files/clsFileSingle.h"
-#include "files/clsTFileKVR.h"
-#include "lottery/clsTotoNo.h"
+#include "cli/FileCommands.h"
 #include "printing/MarkSheetPrint.h"
 #include "printing/PrinterIni.h"
 #include "ui/toolkit/QtPrinterBackend.h"
+#include "window/MainState.h"
 
 namespace brenvik::cli {
 namespace {
@@ -62,54 +56,18 @@ std::optional<Arguments> parse(const std::vector<std::string>& args) {
     return a;
 }
 
-// The singles of a prediction file as selection numbers, and the round the file carries.
+// The singles of a prediction file as selection numbers, and its round: a data file's
+// singles are made again from its multi and pattern, a CSV file's taken as they stand.
 struct FileSingles {
     std::vector<int32_t> numbers;
     int32_t round = 0;
 };
 
 std::optional<FileSingles> readSingles(const std::string& path, std::ostream& err) {
-    const clsFileSystemObject fso;
-    if (!fso.FileExists(path)) {
-        err << "brenvik-cli: no such file: " << path << '\n';
-        return std::nullopt;
-    }
-    const std::string ext = utf8::toLowerAscii(fso.GetExtensionName(path));
-    FileSingles result;
-    const clsTotoNo numbers;
-    auto fromSingles = [&](const std::vector<SingleRecord>& singles) {
-        for (const SingleRecord& s : singles)
-            result.numbers.push_back(numbers.GetByteNo(s.Outcome));
-    };
-    if (ext == "csv") {
-        clsFileSingle csv;
-        if (!csv.LoadCsvData(path)) return std::nullopt;
-        fromSingles(csv.Singles());
-        result.round = clsBrenvik().GetFileName_To_GameNo(fso.GetFileName(path));
-    } else if (ext == "kvr") {
-        // The singles the file stores are the ones the prediction was saved (and printed) with.
-        KvrData data;
-        if (!clsTFileKVR().Load(path, data)) return std::nullopt;
-        const auto count = std::min<std::size_t>(
-            static_cast<std::size_t>(std::max(data.SingleCount, 0)), data.Singles.size());
-        result.numbers.assign(data.Singles.begin(),
-                              data.Singles.begin() + static_cast<std::ptrdiff_t>(count));
-        result.round = data.Kaisaikai;
-    } else if (ext == "qel") {
-        // A multi file holds no singles: convert its multi with its pattern, as the window does.
-        clsFileMulti multi;
-        if (!multi.LoadMultiData(path)) return std::nullopt;
-        if (!loadProgramData(err)) return std::nullopt;
-        const FileMultiData data = multi.Data();
-        PatternSelection selection;
-        clsTFileKVR::ApplyToSelection(selection, data.Marks, data.PatternID);
-        fromSingles(selection.Singles());
-        result.round = data.GameNo;
-    } else {
-        err << "brenvik-cli: not a .kvr, .qel or .csv file: " << path << '\n';
-        return std::nullopt;
-    }
-    return result;
+    MainState state;
+    if (!openPrediction(path, state, err)) return std::nullopt;
+    state.SetQelData();
+    return FileSingles{state.SingleNumbers(), state.Round()};
 }
 
 }  // namespace

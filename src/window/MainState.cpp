@@ -13,7 +13,6 @@
 #include "app/clsFileSystemObject.h"
 #include "app/clsShell.h"
 #include "engine/clsBrenvik.h"
-#include "engine/clsDrawMultiMenu.h"
 #include "files/clsClipboard.h"
 #include "files/clsFileMulti.h"
 #include "files/clsFileSingle.h"
@@ -373,12 +372,16 @@ bool MainState::CsvSaveCommand() {
     return path && SaveCsvFile(WithExtension(*path, "csv"));
 }
 
-bool MainState::ClipCopyCommand() {
+bool MainState::CopyToClipboard() {
     clsClipboard clip;
-    const bool placed = SingleMode() ? clip.SetCsvData(Singles(), SingleCount())
-                                     : clip.SetData(Marks(), selection_.PatternSingleCount());
-    if (placed) showInformation(app::Title, "予想データをクリップボードにコピーしました。");
-    return placed;
+    return SingleMode() ? clip.SetCsvData(Singles(), SingleCount())
+                        : clip.SetData(Marks(), selection_.PatternSingleCount());
+}
+
+bool MainState::ClipCopyCommand() {
+    if (!CopyToClipboard()) return false;
+    showInformation(app::Title, "予想データをクリップボードにコピーしました。");
+    return true;
 }
 
 bool MainState::OpenPath(const std::string& path) {
@@ -467,16 +470,6 @@ bool MainState::SaveCsvFile(const std::string& path) {
 
 void MainState::SetQelData() {
     selection_.SetQelData(Marks());
-}
-
-MultiMarks MainState::SingleMarks(const SingleRecord& single) {
-    MultiMarks marks{};
-    for (int32_t j = 1; j <= 13; ++j) {
-        const int cell =
-            clsDrawMultiMenu::CellIndex(single.Outcome[static_cast<std::size_t>(j)], j);
-        if (cell != 0) marks[static_cast<std::size_t>(cell)] = single.PatternDecided(j) ? 4 : 2;
-    }
-    return marks;
 }
 
 std::vector<int32_t> MainState::SingleNumbers() const {

@@ -127,6 +127,8 @@ class MainState {
     bool CsvOpenCommand();
     bool CsvSaveCommand();
     bool ClipCopyCommand();
+    // The clipboard text of the prediction without the confirmation box.
+    bool CopyToClipboard();
 
     // The file algorithms behind them; each false (state unchanged) after its message.
     bool LoadMultiFile(const std::string& path);
@@ -141,9 +143,6 @@ class MainState {
     void SetQelData();
     int32_t SingleCount() const { return selection_.SingleCount(); }
     const std::vector<SingleRecord>& Singles() const { return selection_.Singles(); }
-    // The single's mark array: 2 where the outcome came from the multi, 4 where the pattern
-    // decided it. Built per single when shown, never for all of them at once.
-    static MultiMarks SingleMarks(const SingleRecord& single);
     // Selection numbers of the singles (empty without singles).
     std::vector<int32_t> SingleNumbers() const;
     // A single edited on the singles page (single mode only): outcome index 0..2 of match j.

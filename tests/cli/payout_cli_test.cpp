@@ -3,8 +3,10 @@
 #include <sstream>
 
 #include "cli/Cli.h"
+#include "files/FilesSupport.h"
 #include "files/clsTFileKVR.h"
 #include "lottery/clsTotoNo.h"
+#include "official/clsXmlVote.h"
 #include "payout/MoneyListModel.h"
 #include "support/Recorders.h"
 
@@ -42,6 +44,16 @@ VoteRecord votes() {
     return v;
 }
 
+// The final vote status of round 1201, as the cache keeps it.
+std::string finalVoteFile() {
+    return std::string(BRENVIK_TEST_DATA_DIR) + "/official/pages/vote_final/expected.xml";
+}
+VoteRecord finalVote() {
+    clsXmlVote xml;
+    EXPECT_TRUE(xml.XmlLoad(finalVoteFile()));
+    return xml.Vote();
+}
+
 std::vector<std::string> split(const std::string& text, char sep) {
     std::vector<std::string> parts;
     std::string piece;
@@ -57,13 +69,35 @@ std::vector<std::string> split(const std::string& text, char sep) {
     return parts;
 }
 
+const char* outcomesOf(int32_t number) {
+    static std::string text;
+    const auto c = clsTotoNo().GetNoByte(number);
+    text.clear();
+    for (std::size_t m = 1; m <= 13; ++m) text += static_cast<char>('0' + c[m]);
+    return text.c_str();
+}
+
 class PayoutCli : public ::testing::Test {
   protected:
-    std::string save(const std::vector<int32_t>& singles, const VoteRecord& vote) {
+    // The singles as a CSV file of round 1201, whose vote status may be cached: the file's
+    // singles stand as they are, the vote status is the round's.
+    std::string singlesFile(const std::vector<int32_t>& singles, bool cacheVote) {
+        std::string text;
+        for (const int32_t n : singles) {
+            const std::string o = outcomesOf(n);
+            for (std::size_t m = 0; m < 13; ++m) text += (m ? "," : "") + o.substr(m, 1);
+            text += "\r\n";
+        }
+        dir.write("Qel-1201.csv", text);
+        if (cacheVote)
+            dir.write("SysData/toto_Vote/toto_vote_1201.xml", test::readBytes(finalVoteFile()));
+        return (dir.path() / "Qel-1201.csv").string();
+    }
+    // A data file of an empty multi (so no singles) with the vote status in it.
+    std::string emptyPrediction(const VoteRecord& vote) {
+        dir.copyShippedSysData();
         KvrData data;
         data.Kaisaikai = vote.Kaisaikai;
-        data.SingleCount = static_cast<int32_t>(singles.size());
-        data.Singles = singles;
         data.Vote = vote;
         const std::string path = (dir.path() / "pred.kvr").string();
         EXPECT_TRUE(clsTFileKVR().Save(path, data, true));
@@ -74,14 +108,14 @@ class PayoutCli : public ::testing::Test {
 
 TEST_F(PayoutCli, PayoutPrintsColumns0To23OfEverySingle) {
     const std::vector<int32_t> singles = {numberOf("1111111111111"), numberOf("0210210210210")};
-    const std::string path = save(singles, votes());
+    const std::string path = singlesFile(singles, true);
     Outcome r = run({"payout", path});
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(r.err, "");
     const auto lines = split(r.out, '\n');
     ASSERT_EQ(lines.size(), 2u);
     MoneyListModel list;
-    list.Fill(votes(), singles, MoneyListModel::AllPossible());
+    list.Fill(finalVote(), singles, MoneyListModel::AllPossible());
     for (std::size_t i = 0; i < 2; ++i) {
         const auto cells = split(lines[i], '\t');
         ASSERT_EQ(cells.size(), 24u);
@@ -99,7 +133,7 @@ TEST_F(PayoutCli, PayoutPrintsColumns0To23OfEverySingle) {
 }
 
 TEST_F(PayoutCli, PayoutWithoutSinglesListsTheReferenceSingles) {
-    const Outcome r = run({"payout", save({}, votes())});
+    const Outcome r = run({"payout", emptyPrediction(votes())});
     ASSERT_EQ(r.code, 0) << r.err;
     const auto lines = split(r.out, '\n');
     ASSERT_EQ(lines.size(), 3u);
@@ -107,7 +141,7 @@ TEST_F(PayoutCli, PayoutWithoutSinglesListsTheReferenceSingles) {
 }
 
 TEST_F(PayoutCli, PayoutNeedsAVoteStatusAndADataFile) {
-    Outcome r = run({"payout", save({1, 2}, VoteRecord{})});
+    Outcome r = run({"payout", emptyPrediction(VoteRecord{})});
     EXPECT_EQ(r.code, 1);
     EXPECT_EQ(r.err, "投票状況データがみつかりません。\n投票状況をダウンロードして下さい。\n");
     dir.write("other.kvr", "not a data file\r\n");
@@ -121,7 +155,7 @@ TEST_F(PayoutCli, GradePrintsTheCountsAndThePrizeCounter) {
     const std::vector<int32_t> singles = {numberOf("1111111111111"), numberOf("1111111111110"),
                                           numberOf("2111111111110"), numberOf("2211111111110"),
                                           numberOf("0000000000000")};
-    const std::string path = save(singles, votes());
+    const std::string path = singlesFile(singles, false);
     // Match 12 void, match 13 not yet played.
     Outcome r = run({"grade", path, "111111111113-"});
     ASSERT_EQ(r.code, 0) << r.err;
@@ -130,8 +164,26 @@ TEST_F(PayoutCli, GradePrintsTheCountsAndThePrizeCounter) {
               "１等  　　２口\n２等  　　１口\n３等  　　１口\n等外  　　１口\n");
 }
 
+// The stored singles of a data file are not used: its multi and pattern make them again.
+TEST_F(PayoutCli, ADataFilesSinglesAreMadeFromItsMultiAndPattern) {
+    dir.copyShippedSysData();
+    dir.write("p.kvr", test::readBytes(test::fixturePath("prediction.kvr")));
+    const std::string path = (dir.path() / "p.kvr").string();
+    // Two doubles and a triple expand to 12 singles; the file stores 3 others.
+    Outcome r = run({"grade", path, "-------------"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.out.substr(0, r.out.find("2等")), "1等\t12\n");
+    r = run({"open", path});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(split(r.out, '\n').size(), 15u + 12u);
+    EXPECT_NE(r.out.find("\n1,2,1,1,0,2,1,0,2,1,0,2,0\n"), std::string::npos);
+    r = run({"clip", path});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find("\\:1,200"), std::string::npos) << r.out;
+}
+
 TEST_F(PayoutCli, BadArgumentsGiveTheUsage) {
-    const std::string path = save({1}, votes());
+    const std::string path = singlesFile({1}, true);
     for (const auto& args :
          std::vector<std::vector<std::string>>{{"payout"},
                                                {"payout", path, "111"},

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "app/Cp932.h"
+#include "app/clsFileStream.h"
 #include "official/clsXmlSchedule.h"
 #include "support/Recorders.h"
 
@@ -192,6 +193,29 @@ TEST(CliPrint, LandscapeTestPrintAndRoundOption) {
     EXPECT_TRUE(page.dark(34.0, 19.75 + 5 * 7 + 127.5));  // units digit 7
 }
 
+// A data file prints the singles of its multi and pattern, not the ones it stores.
+TEST(CliPrint, ADataFilePrintsTheSinglesOfItsMultiAndPattern) {
+    test::TempProgramFolder home;
+    home.copyShippedSysData();
+    home.write("p.kvr", clsFileStream::ReadWholeFile(std::string(BRENVIK_TEST_DATA_DIR) +
+                                                     "/files/prediction.kvr"));
+    const CliRun run =
+        runCli(home, "print '" + home.str() + "/p.kvr' '" + home.str() + "/out.pdf'");
+    ASSERT_EQ(run.code, 0) << run.err;
+    // 12 singles on two sheets; the file's 3 stored singles would make one.
+    ASSERT_EQ(std::system(
+                  ("pdfinfo '" + home.str() + "/out.pdf' > '" + home.str() + "/info.txt'").c_str()),
+              0);
+    const std::string info = home.read("info.txt");
+    const auto pages = info.find("Pages:");
+    ASSERT_NE(pages, std::string::npos) << info;
+    EXPECT_EQ(std::stoi(info.substr(pages + 6)), 2) << info;
+    // The first single's match 2 is an away win, marked in slot 1.
+    const Page page = render(home, "out.pdf", 1);
+    EXPECT_TRUE(page.dark(boxX(1, 2), rowY(1)));
+    EXPECT_FALSE(page.dark(boxX(1, 1), rowY(1)));
+}
+
 #endif
 
 TEST(CliPrint, Errors) {
@@ -211,7 +235,7 @@ TEST(CliPrint, Errors) {
         {"print a.csv b.pdf --landscape", 2, "usage: brenvik-cli"},
     };
 #if BRENVIK_CLI_PRINTS
-    cases.push_back({"print '" + home.str() + "/none.csv'" + out, 1, "no such file"});
+    cases.push_back({"print '" + home.str() + "/none.csv'" + out, 1, "ファイルが見つかりません。"});
     cases.push_back(
         {"print '" + home.str() + "/bad.csv'" + out, 1, "ファイルの読込に失敗しました。"});
     cases.push_back({"print '" + home.str() + "/empty.csv'" + out, 1, "no singles to print"});

@@ -384,20 +384,5 @@ TEST_F(MainStateTest, TheClipboardCopiesThePredictionAndSaysSo) {
     EXPECT_EQ(boxes.boxes[0].text, "予想データをクリップボードにコピーしました。");
 }
 
-TEST_F(MainStateTest, SingleMarksAndNumbers) {
-    SingleRecord single;
-    for (std::size_t j = 1; j <= 13; ++j) single.Outcome[j] = static_cast<uint8_t>(j % 3);
-    single.SetPatternDecided(2, true);
-    const MultiMarks marks = MainState::SingleMarks(single);
-    EXPECT_EQ(marks[1], 2);       // match 1, outcome 1 from the multi
-    EXPECT_EQ(marks[26 + 2], 4);  // match 2, outcome 2 decided by the pattern
-    EXPECT_EQ(marks[13 + 3], 2);  // match 3, outcome 0
-    EXPECT_EQ(marks[13 + 1], 0);
-    single.Outcome[4] = 7;  // an outcome no cell shows (a hand-made CSV file)
-    EXPECT_EQ(MainState::SingleMarks(single)[4] + MainState::SingleMarks(single)[17] +
-                  MainState::SingleMarks(single)[30],
-              0);
-}
-
 }  // namespace
 }  // namespace brenvik

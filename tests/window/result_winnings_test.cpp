@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "window/ResultWinnings.h"
 #include "support/Recorders.h"
+#include "window/ResultWinnings.h"
 
 namespace brenvik {
 namespace {
