@@ -24,6 +24,16 @@ struct LineSeg {
     bool operator==(const LineSeg&) const = default;
 };
 
+// The pixels a straight (horizontal or vertical) line covers: `width` rows or columns
+// centred on it (width 2 takes the one before), with square ends. A dotted line covers the
+// same pixels, every other one drawn.
+inline Rect LinePixels(const LineSeg& l) {
+    const int32_t x1 = l.x1 < l.x2 ? l.x1 : l.x2, x2 = l.x1 < l.x2 ? l.x2 : l.x1;
+    const int32_t y1 = l.y1 < l.y2 ? l.y1 : l.y2, y2 = l.y1 < l.y2 ? l.y2 : l.y1;
+    const int32_t half = l.width / 2;
+    return {x1 - half, y1 - half, x2 - x1 + l.width, y2 - y1 + l.width};
+}
+
 // The row grid shared by the mark sheet, the match lists and the singles: a header of H and
 // one row of R per match. Draw size 1 is the enlarged view, 2 the standard and mark views.
 struct RowGrid {
