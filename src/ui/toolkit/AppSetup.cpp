@@ -23,6 +23,9 @@ void setUpApplication(QApplication& app) {
                                {QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP")});
     QFont::insertSubstitutions(QStringLiteral("ＭＳ Ｐ明朝"),
                                {QStringLiteral("IPAPMincho"), QStringLiteral("Noto Serif CJK JP")});
+    // The vote bars' percentages: a proportional Gothic, so "0.00" fits narrow parts.
+    QFont::insertSubstitutions(QStringLiteral("MS UI Gothic"),
+                               {QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP")});
 
     QFont font(QStringLiteral("ＭＳ Ｐゴシック"), 9);
     QApplication::setFont(font);
