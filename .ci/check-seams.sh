@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Keeps the modal seams and the Qt-free core honest:
 #  - QMessageBox:: and QFileDialog:: only in the toolkit adapters that wrap them;
-#  - no Qt header in any file outside the Qt program (src/ui) and its tests (tests/ui).
+#  - no Qt header in any file outside the Qt program (src/ui), its tests (tests/ui) and its
+#    benchmarks (bench/ui).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -22,7 +23,7 @@ done < <(find src -type f \( -name '*.h' -o -name '*.hpp' -o -name '*.cpp' -o -n
 qt_include='^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]Q[A-Za-z]'
 while IFS= read -r -d '' file; do
   case "$file" in
-    src/ui/*|tests/ui/*) continue ;;
+    src/ui/*|tests/ui/*|bench/ui/*) continue ;;
   esac
   if grep -nE "$qt_include" "$file"; then
     echo "check-seams: $file includes a Qt header outside src/ui" >&2
