@@ -12,6 +12,7 @@
 #include "ui/views/GameListPainter.h"
 #include "ui/views/GameListView.h"
 #include "ui/views/GameNoView.h"
+#include "ui/views/HelpTextPainter.h"
 #include "ui/views/HelpTextView.h"
 #include "ui/views/MarkSheetPainter.h"
 #include "ui/views/MarkSheetView.h"
@@ -159,6 +160,33 @@ TEST_F(ViewPainting, VoteBarPartsBandsAndLinesOverTheBars) {
         EXPECT_EQ(list.pixelColor(100, g.Height() - 2), line);
         EXPECT_EQ(list.pixelColor(100, g.Grid().H + 3 * g.Grid().R), line);
     }
+}
+
+TEST_F(ViewPainting, HelpTextRunsByColourAndLineWrappingAtTheWidth) {
+    PictureText text;
+    text.Left(8);
+    text.Top(5);
+    text.CPrint("\\3本命\\0対抗\\/穴");
+    const int ascent = QFontMetrics(HelpTextPainter::TextFont()).ascent();
+    const int pitch = HelpTextPainter::LineHeight();
+    ASSERT_EQ(pitch, 16);  // 11 pt Mincho: 15 px characters on 16-px lines
+    const QColor pink(255, 128, 128), black(0, 0, 0);
+    struct Case {
+        int width;
+        std::vector<HelpTextRun> runs;
+    };
+    const Case cases[] = {
+        {200,
+         {{{8, 5 + ascent}, pink, QStringLiteral("本命")},
+          {{38, 5 + ascent}, black, QStringLiteral("対抗")},
+          {{8, 5 + pitch + ascent}, black, QStringLiteral("穴")}}},
+        // 対 would end at 53: it starts the next line.
+        {40,
+         {{{8, 5 + ascent}, pink, QStringLiteral("本命")},
+          {{8, 5 + pitch + ascent}, black, QStringLiteral("対抗")},
+          {{8, 5 + 2 * pitch + ascent}, black, QStringLiteral("穴")}}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(HelpTextPainter::Runs(text, c.width), c.runs) << c.width;
 }
 
 // ---- Widgets

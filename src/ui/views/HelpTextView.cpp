@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "ui/views/HelpTextPainter.h"
+#include "ui/views/ViewScale.h"
 
 namespace brenvik::ui {
 
@@ -12,14 +12,25 @@ HelpTextView::HelpTextView(QWidget* parent) : QWidget(parent) {
 
 void HelpTextView::setText(const PictureText& text) {
     text_ = text;
+    laidOutWidth_ = -1;
     update();
+}
+
+void HelpTextView::resizeEvent(QResizeEvent* event) {
+    laidOutWidth_ = -1;
+    QWidget::resizeEvent(event);
 }
 
 void HelpTextView::paintEvent(QPaintEvent*) {
     const ViewScale scale = ViewScale::Screen();
+    const int width = scale.toView(rect()).width();
+    if (width != laidOutWidth_) {
+        runs_ = HelpTextPainter::Runs(text_, width);
+        laidOutWidth_ = width;
+    }
     QPainter p(this);
     scale.apply(p);
-    HelpTextPainter::Paint(p, text_, scale.toView(rect()).width());
+    HelpTextPainter::Paint(p, runs_);
 }
 
 }  // namespace brenvik::ui

@@ -1,9 +1,10 @@
 #pragma once
 
 #include <QWidget>
+#include <vector>
 
 #include "engine/PictureText.h"
-#include "ui/views/ViewScale.h"
+#include "ui/views/HelpTextPainter.h"
 
 namespace brenvik::ui {
 
@@ -19,9 +20,13 @@ class HelpTextView : public QWidget {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     PictureText text_;
+    // Laid out for `laidOutWidth_`; the views beneath repaint it often, the text seldom.
+    std::vector<HelpTextRun> runs_;
+    int laidOutWidth_ = -1;
 };
 
 }  // namespace brenvik::ui
