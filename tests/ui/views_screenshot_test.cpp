@@ -12,6 +12,7 @@
 #include "ui/views/MarkSheetPainter.h"
 #include "ui/views/MarkSheetView.h"
 #include "ui/views/Pictures.h"
+#include "window/MainLayout.h"
 
 namespace brenvik::ui {
 namespace {
@@ -115,7 +116,7 @@ TEST_F(ViewScreenshots, CountBoxesAndHelpText) {
 TEST_F(ViewScreenshots, PictureSheet) {
     // Every picture, at 1x and at a ratio of 1.5, then the 1x sheet blown up 4 times.
     for (qreal dpr : {1.0, 1.5}) {
-        saveImage(QSize(320, 150), dpr,
+        saveImage(QSize(320, 164), dpr,
                   QStringLiteral("views_pictures_%1").arg(dpr == 1.0 ? "1x" : "15x"),
                   [&](QPainter& p) {
                       int x = 4;
@@ -131,13 +132,21 @@ TEST_F(ViewScreenshots, PictureSheet) {
                           }
                       p.drawPixmap(4, 68, Pictures::TitleDate(dpr));
                       p.drawPixmap(44, 66, Pictures::TitleHomeVsAway(dpr));
+                      // The shortcut panel as the multi page places it; the plain and
+                      // disabled SAVE beside it.
                       using S = Pictures::Shortcut;
-                      p.drawPixmap(4, 90, Pictures::ShortcutPicture(S::MultiTitle, dpr));
-                      p.drawPixmap(4, 102, Pictures::ShortcutPicture(S::SaveOverwrite, dpr));
-                      p.drawPixmap(69, 102, Pictures::ShortcutPicture(S::Load, dpr));
-                      p.drawPixmap(4, 125, Pictures::ShortcutPicture(S::SingleTitle, dpr));
+                      const MainLayout::Shortcut panel = MainLayout::ShortcutPictures();
+                      const QPoint o(4, 90);
+                      auto put = [&](const Rect& r, S s) {
+                          p.drawPixmap(o + QPoint(r.x, r.y), Pictures::ShortcutPicture(s, dpr));
+                      };
+                      put(panel.imgFileMulti, S::MultiTitle);
+                      put(panel.imgFileMultiSave, S::SaveOverwrite);
+                      put(panel.imgFileMultiLoad, S::Load);
+                      put(panel.imgFileSingle, S::SingleTitle);
+                      put(panel.imgFileSingleSave, S::SaveDisabled);
+                      put(panel.imgFileSingleLoad, S::Load);
                       p.drawPixmap(140, 90, Pictures::ShortcutPicture(S::Save, dpr));
-                      p.drawPixmap(140, 112, Pictures::ShortcutPicture(S::SaveDisabled, dpr));
                       x = 210;
                       using M = Pictures::PageMove;
                       for (M m : {M::First, M::Previous, M::Next, M::Last}) {
@@ -147,7 +156,7 @@ TEST_F(ViewScreenshots, PictureSheet) {
                       using R = Pictures::Result;
                       x = 210;
                       for (R r : {R::Hit, R::Miss, R::Grade}) {
-                          p.drawPixmap(x, 118, Pictures::ResultPicture(r, QSize(34, 30), dpr));
+                          p.drawPixmap(x, 124, Pictures::ResultPicture(r, QSize(34, 30), dpr));
                           x += 36;
                       }
                   });

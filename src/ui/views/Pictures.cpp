@@ -338,7 +338,7 @@ QPixmap Pictures::TitleHomeVsAway(qreal dpr) {
 }
 
 QSize Pictures::ShortcutSize(Shortcut shortcut) {
-    return shortcut == Shortcut::MultiTitle || shortcut == Shortcut::SingleTitle ? QSize(129, 12)
+    return shortcut == Shortcut::MultiTitle || shortcut == Shortcut::SingleTitle ? QSize(64, 12)
                                                                                  : QSize(64, 20);
 }
 

@@ -30,7 +30,7 @@ class Pictures {
     static QPixmap TitleDate(qreal dpr);
     static QPixmap TitleHomeVsAway(qreal dpr);
 
-    // The multi page's file shortcuts: the row titles MULTI and SINGLE (129 x 12) and the
+    // The multi page's file shortcuts: the row titles MULTI and SINGLE (64 x 12) and the
     // buttons (64 x 20) LOAD, SAVE, SAVE disabled, and SAVE with unsaved changes.
     enum class Shortcut { MultiTitle, SingleTitle, Load, Save, SaveDisabled, SaveOverwrite };
     static QSize ShortcutSize(Shortcut shortcut);
