@@ -1,7 +1,6 @@
 #include "ui/views/VoteBarPainter.h"
 
 #include <QFontMetrics>
-#include <QHash>
 #include <QPainter>
 
 #include "ui/views/ViewColours.h"
