@@ -103,7 +103,7 @@ void PatternSelection::ShowMultiHelp(const MultiMarks& marks) {
     }
     help_.CPrint("あと\\5" + utf8::padLeft(std::to_string(summary.Unmarked), 2) +
                  "試合\\2マークして下さい。\\/");
-    HelpRefresh.emit();
+    HelpRefresh.raise();
     if (summary.Unmarked > 0) {
         patternPanelVisible_ = false;
     } else {
@@ -158,7 +158,7 @@ void PatternSelection::ShowPatternList(const MultiMarks& marks) {
         help_.CPrint("\\2マークされた組合せは現在サポートされていません。");
         patternPanelVisible_ = false;
     }
-    HelpRefresh.emit();
+    HelpRefresh.raise();
 }
 
 void PatternSelection::lstQel_Click(int32_t row) {

@@ -28,8 +28,8 @@ class Signal {
     }
 
     // Subscribers may subscribe or unsubscribe while being called; the change applies from
-    // the next emit on (the list is copied first).
-    void emit(Args... args) const {
+    // the next raise on (the list is copied first).
+    void raise(Args... args) const {
         const auto snapshot = slots_;
         for (const auto& entry : snapshot) entry.slot(args...);
     }

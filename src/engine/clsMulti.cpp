@@ -52,9 +52,9 @@ void clsMulti::replaceMarks(const MultiMarks& marks) {
     const MultiSummary before = Summary(marks_);
     marks_ = marks;
     marks_[0] = 0;
-    Redraw.emit();
-    SelectChange.emit();
-    if (ShapeDiffers(before, Summary(marks_))) PatternChange.emit();
+    Redraw.raise();
+    SelectChange.raise();
+    if (ShapeDiffers(before, Summary(marks_))) PatternChange.raise();
 }
 
 void clsMulti::Random() {
@@ -104,8 +104,8 @@ void clsMulti::SetResult(const std::array<uint8_t, 14>& lotResults) {
                     break;
             }
         }
-        Redraw.emit();
-        SelectChange.emit();
+        Redraw.raise();
+        SelectChange.raise();
     });
 }
 
@@ -218,8 +218,8 @@ bool clsMulti::LoadResultUser() {
         }
         marks_ = marks;
         loaded = true;
-        Redraw.emit();
-        SelectChange.emit();
+        Redraw.raise();
+        SelectChange.raise();
     });
     return loaded;
 }
@@ -249,9 +249,9 @@ void clsMulti::click(int32_t outcome, int32_t match, int32_t button, bool markLe
         }
     }
     marks_ = menu_.GetMarks();
-    Redraw.emit();
-    SelectChange.emit();
-    if (menu_.PatternChange()) PatternChange.emit();
+    Redraw.raise();
+    SelectChange.raise();
+    if (menu_.PatternChange()) PatternChange.raise();
 }
 
 void clsMulti::cMulti_MouseDown(int32_t intOutcome, int32_t intMatch, int32_t intButton,
@@ -270,14 +270,14 @@ void clsMulti::cMulti_DloadClick() {
             return;
         }
         bool question = false;
-        DloadClickBefore.emit(question);
+        DloadClickBefore.raise(question);
         clsResult& store = result();
         if (store.GetResult(round, "", 1 | 2, question)) {
             const ResultRecord record = store.Result();
             std::array<uint8_t, 14> lot{};
             for (std::size_t m = 1; m <= 13; ++m) lot[m] = record.Matches[m].LotResult;
             SetResult(lot);
-            DloadClick.emit();
+            DloadClick.raise();
             return;
         }
         if (store.Cancel()) return;

@@ -91,4 +91,29 @@ void DrawCheckIcon(QPainter& p, const QRect& r, bool selected) {
     p.drawPath(tick);
 }
 
+void DrawRoundStateIcon(QPainter& p, const QRect& r, int state) {
+    // A ticket: grey once sold out, green on sale, blue before the sale, struck out in red
+    // when the round is not held.
+    static const QColor fill[4] = {QColor(190, 190, 190), QColor(96, 192, 96),
+                                   QColor(128, 128, 255), QColor(255, 255, 255)};
+    const QRectF ticket = QRectF(r).adjusted(2.5, 4.5, -2.5, -4.5);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(state == 3 ? QColor(200, 60, 60) : QColor(80, 80, 80), 1));
+    p.setBrush(fill[state >= 0 && state <= 3 ? state : 0]);
+    p.drawRoundedRect(ticket, 2, 2);
+    p.setPen(QPen(Qt::white, 1, Qt::DotLine));
+    const double notch = ticket.left() + ticket.width() * 0.3;
+    if (state != 3)
+        p.drawLine(QPointF(notch, ticket.top() + 1), QPointF(notch, ticket.bottom() - 1));
+    if (state == 1) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::white);
+        p.drawEllipse(QPointF(ticket.center().x() + 3, ticket.center().y()), 2.5, 2.5);
+    } else if (state == 3) {
+        p.setPen(QPen(QColor(220, 40, 40), 2, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(ticket.topLeft() + QPointF(3, 1), ticket.bottomRight() - QPointF(3, 1));
+        p.drawLine(ticket.bottomLeft() + QPointF(3, -1), ticket.topRight() - QPointF(3, -1));
+    }
+}
+
 }  // namespace brenvik::ui

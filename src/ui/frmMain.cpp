@@ -2,92 +2,96 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QFrame>
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QMenuBar>
-#include <QPushButton>
+#include <QPainter>
+#include <QScreen>
 #include <QSpinBox>
-#include <QStackedWidget>
-#include <QVBoxLayout>
-#include <cmath>
+#include <random>
 
 #include "app/AppInfo.h"
 #include "app/Messages.h"
-#include "app/ProgramFolder.h"
+#include "app/Random.h"
 #include "app/basIniFile.h"
 #include "app/basStandard.h"
-#include "window/MainCaption.h"
+#include "ui/MultiPage.h"
 #include "ui/PageIcons.h"
+#include "ui/RoundListPage.h"
 #include "ui/frmOption.h"
 #include "ui/toolkit/PictureButton.h"
 #include "ui/toolkit/QtText.h"
+#include "ui/views/GameListView.h"
+#include "ui/views/ViewScale.h"
+#include "window/MainLayout.h"
 
 namespace brenvik::ui {
 namespace {
 
-constexpr int kToolBarWidth = 70;
-
-QLabel* placeholder(const QString& caption, QWidget* parent) {
-    auto* label = new QLabel(caption, parent);
-    label->setAlignment(Qt::AlignCenter);
-    label->setStyleSheet(QStringLiteral("color: #a0a0a0;"));
-    return label;
+QRect scaled(const Rect& r) {
+    return ViewScale::Screen().toWidget(QRect(r.x, r.y, r.w, r.h));
 }
 
-QWidget* placeholderPage(const char* name, const QString& caption, QWidget* parent) {
-    auto* page = new QWidget(parent);
-    page->setObjectName(QString::fromUtf8(name));
-    auto* layout = new QVBoxLayout(page);
-    layout->addWidget(placeholder(caption, page));
-    return page;
+void whiteBackground(QWidget* w) {
+    w->setAutoFillBackground(true);
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    w->setPalette(pal);
 }
 
-int scaledX(double px) {
-    return static_cast<int>(std::lround(basStandard::ScalePixelsX(px)));
-}
-int scaledY(double px) {
-    return static_cast<int>(std::lround(basStandard::ScalePixelsY(px)));
+// The window's icon: a small mark sheet.
+QIcon programIcon() {
+    QIcon icon;
+    for (const int size : {16, 32, 64}) {
+        QPixmap picture(size, size);
+        picture.fill(Qt::transparent);
+        QPainter p(&picture);
+        DrawMultiIcon(p, picture.rect(), true);
+        icon.addPixmap(picture);
+    }
+    return icon;
 }
 
 }  // namespace
 
 frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("frmMain"));
+    // Each run draws other random multis.
+    Randomize();
+    setWindowIcon(programIcon());
     menu_ = BuildMainMenu(*menuBar());
     BuildBody();
     ConnectMenu();
+    ConnectState();
 
-    UserFolder = programFolder().join("UserData/Brenvik");
-    TitleBase = MainTitleBase();
-    UpdateCaption();
-
+    state_.Initialize(&owner_);
     ApplyOpeningSettings();
-    Page = 0;
+    setWindowTitle(toQ(state_.Caption()));
+    RefreshSingleMode();
     ShowPage();
+    picGameList_->FocusList();
 }
 
-frmMain::~frmMain() = default;
+frmMain::~frmMain() {
+    // The pages draw from the state; let them go before it does.
+    delete client_;
+    client_ = nullptr;
+}
 
 void frmMain::BuildBody() {
-    picMain = new QWidget(this);
+    client_ = new QWidget(this);
+    client_->setObjectName(QStringLiteral("frmMainClient"));
+    whiteBackground(client_);
+    client_->installEventFilter(this);
+    setCentralWidget(client_);
+
+    picMain = new QWidget(client_);
     picMain->setObjectName(QStringLiteral("picMain"));
-    picMain->setAutoFillBackground(true);
-    QPalette pal = picMain->palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    picMain->setPalette(pal);
-    auto* mainLayout = new QHBoxLayout(picMain);
-    mainLayout->setContentsMargins(1, 1, 1, 1);
-    mainLayout->setSpacing(0);
+    whiteBackground(picMain);
 
     picMenu = new QWidget(picMain);
     picMenu->setObjectName(QStringLiteral("picMenu"));
-    picMenu->setFixedWidth(kToolBarWidth);
+    whiteBackground(picMenu);
     picMenu->setFocusPolicy(Qt::StrongFocus);
-    auto* menuLayout = new QVBoxLayout(picMenu);
-    menuLayout->setContentsMargins(3, 3, 3, 3);
-    menuLayout->setSpacing(4);
+    picMenu->installEventFilter(this);
     const std::array<std::pair<const char*, PictureButton::Picture>, 4> buttons{{
         {"開催回", DrawRoundListIcon},
         {"マルチ", DrawMultiIcon},
@@ -98,80 +102,53 @@ void frmMain::BuildBody() {
         imgMenu[i] =
             new PictureButton(QString::fromUtf8(buttons[i].first), buttons[i].second, picMenu);
         imgMenu[i]->setObjectName(QStringLiteral("imgMenu(%1)").arg(i));
+        imgMenu[i]->setGeometry(scaled(MainLayout::PageButton(i)));
         connect(imgMenu[i], &QAbstractButton::clicked, this, [this, i] { imgMenu_Click(i); });
-        menuLayout->addWidget(imgMenu[i], 0, Qt::AlignHCenter);
     }
-    menuLayout->addStretch(1);
-    mainLayout->addWidget(picMenu);
 
-    pages_ = new QStackedWidget(picMain);
-    pages_->setObjectName(QStringLiteral("picPages"));
-    picGameList = BuildRoundListPage();
-    picMulti = placeholderPage("picMulti", QStringLiteral("マルチ"), pages_);
-    picSingle = placeholderPage("picSingle", QStringLiteral("シングル"), pages_);
-    picCheckBase = placeholderPage("picCheckBase", QStringLiteral("チェック"), pages_);
-    for (QWidget* page : {picGameList, picMulti, picSingle, picCheckBase}) pages_->addWidget(page);
-    mainLayout->addWidget(pages_, 1);
+    picGameList_ = new RoundListPage(state_, menu_, picMain);
+    whiteBackground(picGameList_);
+    picMulti_ = new MultiPage(state_, picMain);
+    picSingle = new QWidget(picMain);
+    picSingle->setObjectName(QStringLiteral("picSingle"));
+    whiteBackground(picSingle);
+    picCheckBase = new QWidget(picMain);
+    picCheckBase->setObjectName(QStringLiteral("picCheckBase"));
+    whiteBackground(picCheckBase);
 
-    setCentralWidget(picMain);
+    connect(picMulti_, &MultiPage::OpenClicked, this, [this] { state_.OpenCommand(); });
+    connect(picMulti_, &MultiPage::SaveAsClicked, this, [this] { state_.SaveAsCommand(); });
+    connect(picMulti_, &MultiPage::CsvOpenClicked, this, [this] { state_.CsvOpenCommand(); });
+    connect(picMulti_, &MultiPage::CsvSaveClicked, this, [this] { state_.CsvSaveCommand(); });
 }
 
-QWidget* frmMain::BuildRoundListPage() {
-    auto* page = new QWidget(pages_);
-    page->setObjectName(QStringLiteral("picGameList"));
-    auto* layout = new QHBoxLayout(page);
-    layout->setContentsMargins(5, 5, 5, 5);
-
-    auto* listView = new QFrame(page);
-    listView->setObjectName(QStringLiteral("picGameListView"));
-    listView->setFrameShape(QFrame::StyledPanel);
-    auto* listLayout = new QVBoxLayout(listView);
-    listLayout->addWidget(placeholder(QStringLiteral("開催回一覧"), listView));
-    layout->addWidget(listView, 1);
-
-    auto* side = new QWidget(page);
-    auto* grid = new QGridLayout(side);
-    grid->setContentsMargins(8, 0, 0, 0);
-    int row = 0;
-    grid->addWidget(new QLabel(QStringLiteral("開催回"), side), row, 0);
-    txtScheduleNo = new QSpinBox(side);
-    txtScheduleNo->setObjectName(QStringLiteral("txtScheduleNo"));
-    txtScheduleNo->setRange(0, 9999);
-    txtScheduleNo->setValue(0);
-    grid->addWidget(txtScheduleNo, row++, 1);
-    grid->setRowMinimumHeight(row++, 8);
-    auto* official = new QLabel(QStringLiteral("オフィシャルサイトよりダウンロード"), side);
-    official->setObjectName(QStringLiteral("lblOfficialDownload"));
-    grid->addWidget(official, row++, 0, 1, 2);
-    const std::array<const char*, 3> captions{"開催情報", "投票状況", "くじ結果"};
-    for (int i = 0; i < 3; ++i) {
-        cmdOfficialDownload[i] = new QPushButton(QString::fromUtf8(captions[i]), side);
-        cmdOfficialDownload[i]->setObjectName(QStringLiteral("cmdOfficialDownload(%1)").arg(i));
-        cmdOfficialDownload[i]->setEnabled(false);
-        grid->addWidget(cmdOfficialDownload[i], row++, 0, 1, 2);
+QWidget* frmMain::pageContainer(int32_t page) const {
+    switch (page) {
+        case 0:
+            return picGameList_;
+        case 1:
+            return picMulti_;
+        case 2:
+            return picSingle;
+        case 3:
+            return picCheckBase;
+        default:
+            return nullptr;
     }
-    grid->setRowMinimumHeight(row++, 8);
-    grid->addWidget(new QLabel(QStringLiteral("Talvenmooreよりダウンロード"), side), row++, 0, 1,
-                    2);
-    cmdTalvenmooreDownload = new QPushButton(QStringLiteral("海外チーム名"), side);
-    cmdTalvenmooreDownload->setObjectName(QStringLiteral("cmdTalvenmooreDownload"));
-    cmdTalvenmooreDownload->setEnabled(false);
-    grid->addWidget(cmdTalvenmooreDownload, row++, 0, 1, 2);
-    grid->setRowStretch(row, 1);
-    layout->addWidget(side, 0);
-    return page;
 }
 
 void frmMain::ConnectMenu() {
-    // Commands whose windows and files come later stay off until they exist.
-    for (QAction* a :
-         {menu_.mnuFile_Open, menu_.mnuFile_SaveAs, menu_.mnuFile_Csv_Open, menu_.mnuFile_Csv_Save,
-          menu_.mnuFile_Print, menu_.mnuData_SetNoGame, menu_.mnuData_SetNoGameClear,
-          menu_.mnuTool_Money, menu_.mnuTool_ClipCopy, menu_.mnuTool_PatternChecker})
+    // The singles and check pages and the subordinate windows are not built yet.
+    for (QAction* a : {menu_.mnuFile_Print, menu_.mnuTool_Money, menu_.mnuTool_PatternChecker})
         a->setEnabled(false);
-    for (QAction* a : menu_.mnuData_OfficialDownload) a->setEnabled(false);
+    imgMenu[2]->setEnabled(false);
+    imgMenu[3]->setEnabled(false);
 
     connect(menu_.mnuFile_new, &QAction::triggered, this, [this] { mnuFile_new_Click(); });
+    connect(menu_.mnuFile_Open, &QAction::triggered, this, [this] { state_.OpenCommand(); });
+    connect(menu_.mnuFile_SaveAs, &QAction::triggered, this, [this] { state_.SaveAsCommand(); });
+    connect(menu_.mnuFile_Csv_Open, &QAction::triggered, this, [this] { state_.CsvOpenCommand(); });
+    connect(menu_.mnuFile_Csv_Save, &QAction::triggered, this, [this] { state_.CsvSaveCommand(); });
     connect(menu_.mnuFile_End, &QAction::triggered, this, [this] { close(); });
     connect(menu_.mnuView_VoteGraph, &QAction::triggered, this,
             [this] { mnuView_VoteGraph_Click(); });
@@ -182,76 +159,101 @@ void frmMain::ConnectMenu() {
     connect(menu_.mnuView_Mark, &QAction::triggered, this, [this] { ViewSizeCommand(3); });
     connect(menu_.mnuView_TopWindow, &QAction::triggered, this,
             [this] { mnuView_TopWindow_Click(); });
+    for (int i = 0; i < 3; ++i)
+        connect(menu_.mnuData_OfficialDownload[static_cast<std::size_t>(i)], &QAction::triggered,
+                this, [this, i] { state_.OfficialDownload(i); });
+    connect(menu_.mnuData_SetNoGame, &QAction::triggered, this,
+            [this] { state_.SetNoGameCommand(); });
+    connect(menu_.mnuData_SetNoGameClear, &QAction::triggered, this,
+            [this] { state_.SetNoGameClearCommand(); });
+    connect(menu_.mnuTool_ClipCopy, &QAction::triggered, this,
+            [this] { state_.ClipCopyCommand(); });
     connect(menu_.mnuTool_Option, &QAction::triggered, this, [this] { mnuTool_Option_Click(); });
     connect(menu_.mnuHelp_Version, &QAction::triggered, this, [this] { mnuHelp_Version_Click(); });
 }
 
+void frmMain::ConnectState() {
+    state_.CaptionChange.subscribe([this] { setWindowTitle(toQ(state_.Caption())); });
+    state_.ModifiedChange.subscribe([this] { picMulti_->RefreshFilePictures(); });
+    state_.SingleModeChange.subscribe([this] { RefreshSingleMode(); });
+    state_.RoundEntryChange.subscribe([this] { picGameList_->RefreshEntry(); });
+    state_.GamesChange.subscribe([this] { RefreshGames(); });
+    state_.AvailabilityChange.subscribe([this] { picGameList_->RefreshAvailability(); });
+    state_.PageChange.subscribe([this] { ShowPage(); });
+    state_.PatternListChange.subscribe([this] { picMulti_->RefreshPatterns(); });
+    state_.CountBoxChange.subscribe([this] { picMulti_->RefreshCountBox(); });
+    state_.RoundListChange.subscribe([this] { picGameList_->RefreshRows(); });
+    state_.RoundListSelect.subscribe([this] { picGameList_->RefreshSelection(); });
+    state_.cMulti().Redraw.subscribe([this] { picMulti_->RefreshMarks(); });
+}
+
 void frmMain::ApplyOpeningSettings() {
     const Settings& s = basIniFile::values();
-    // The same commands as the View menu, so the ticks and the views agree with the state.
-    if (const int32_t size = MainViewState::OpeningViewSize(s.AppViewType)) ViewSizeCommand(size);
+    // The same commands as the View menu, so that the ticks and the views agree with the
+    // state. A stored size the program does not know opens as the standard size too.
+    ViewSizeCommand(MainViewState::OpeningViewSize(s.AppViewType));
     if (!s.AppVoteGraph) view_.VoteGraphOn = true;  // the toggle below then turns it off
     mnuView_VoteGraph_Click();
     if (s.AppVoteGraphText) mnuView_VoteGraphText_Click();
     if (s.AppTopWindow) mnuView_TopWindow_Click();
 }
 
-std::string frmMain::GetLoadFileName() const {
-    return basStandard::FileNameOfPath(FileName);
+void frmMain::RefreshSingleMode() {
+    const bool single = state_.SingleMode();
+    menu_.mnuFile_SaveAs->setEnabled(!single);
+    menu_.mnuView_Mark->setEnabled(!single);
+    picMulti_->RefreshFilePictures();
 }
 
-void frmMain::UpdateCaption() {
-    setWindowTitle(toQ(MainCaption(TitleBase, SingleMode, FileName)));
+void frmMain::RefreshGames() {
+    picMulti_->gameList()->setSchedule(state_.GameSchedule());
+    if (state_.Page() != 0) RefreshVotes();
+}
+
+void frmMain::RefreshVotes() {
+    picMulti_->gameList()->setVote(state_.CurrentVote());
 }
 
 void frmMain::ShowPage() {
+    const int32_t page = state_.Page();
     for (PictureButton* b : imgMenu) b->setSelected(false);
-    pages_->setCurrentIndex(Page);
-    imgMenu[Page]->setSelected(true);
+    for (QWidget* w : {static_cast<QWidget*>(picGameList_), static_cast<QWidget*>(picMulti_),
+                       picSingle, picCheckBase})
+        w->hide();
+    if (page == 2) picMulti_->show();
+    if (QWidget* shown = pageContainer(page)) {
+        shown->show();
+        shown->raise();
+    }
+    if (page >= 0 && page < 4) imgMenu[static_cast<std::size_t>(page)]->setSelected(true);
+    // The match lists show the current vote status on every page but the round list.
+    if (page != 0) RefreshVotes();
 }
 
 void frmMain::imgMenu_Click(int intIndex) {
-    switch (intIndex) {
-        case 0:
-            Page = 0;
-            ShowPage();
-            break;
-        case 1:
-            if (SingleMode) {
-                showInformation(" シングルモード実行中",
-                                "シングルデータからマルチデータには変換出来ません。");
-                return;
-            }
-            Page = 1;
-            ShowPage();
-            break;
-        case 2:
-        case 3:
-            Page = intIndex;
-            ShowPage();
-            // The arrow keys page the singles and the hit list from the tool bar.
-            picMenu->setFocus();
-            break;
-        default:
-            break;
+    if (intIndex != 0) RefreshVotes();
+    if (!state_.ShowPage(intIndex)) return;
+    if (intIndex == 0) {
+        if (isVisible()) picGameList_->FocusList();
+    } else if (intIndex >= 2) {
+        // The arrow keys page the singles and the hit list from the tool bar.
+        picMenu->setFocus();
     }
 }
 
 void frmMain::mnuFile_new_Click() {
     if (view_.ViewSize == 3) ViewSizeCommand(2);
-    SingleMode = false;
-    Page = 0;
-    ShowPage();
-    FileName.clear();
-    UpdateCaption();
+    state_.NewPrediction();
 }
 
 void frmMain::mnuView_VoteGraph_Click() {
     menu_.mnuView_VoteGraph->setChecked(view_.ToggleVoteGraph());
+    picMulti_->gameList()->setGraphVisible(view_.VoteGraphOn);
 }
 
 void frmMain::mnuView_VoteGraphText_Click() {
     menu_.mnuView_VoteGraphText->setChecked(view_.ToggleVoteText());
+    picMulti_->gameList()->setGraphTextVisible(view_.VoteTextOn);
 }
 
 void frmMain::mnuView_TopWindow_Click() {
@@ -276,20 +278,72 @@ void frmMain::ApplyTopMost() {
 void frmMain::ViewSizeCommand(int32_t lngSize) {
     // Choosing the size in use does nothing; the exclusive group keeps its tick.
     if (lngSize == view_.ViewSize) return;
-    if (lngSize == 3) imgMenu_Click(1);
+    if (lngSize == 3) {
+        imgMenu_Click(1);
+        if (state_.Page() != 1) return;
+    }
     view_.SetViewSize(lngSize);
+    picMain->hide();
+    ApplyViewSize(lngSize);
     SetViewOld(lngSize);
+    picMulti_->RefreshPatterns();
+    picMain->show();
+}
+
+void frmMain::ApplyViewSize(int32_t lngSize) {
+    picMulti_->ApplyDrawSize(MainLayout::DrawSize(lngSize));
 }
 
 void frmMain::SetViewOld(int32_t lngSize) {
-    QAction* ticked = lngSize == 1   ? menu_.mnuView_Nomal
-                      : lngSize == 2 ? menu_.mnuView_Min
-                      : lngSize == 3 ? menu_.mnuView_Mark
-                                     : nullptr;
+    const bool mark = lngSize == 3;
     for (QAction* a : {menu_.mnuView_Nomal, menu_.mnuView_Min, menu_.mnuView_Mark})
-        a->setChecked(a == ticked);
-    if (lngSize == 1) resize(scaledX(1016), scaledY(628));
-    if (lngSize == 2) resize(scaledX(795), scaledY(555));
+        a->setChecked(false);
+    QAction* ticked = lngSize == 1 ? menu_.mnuView_Nomal
+                      : mark       ? menu_.mnuView_Mark
+                                   : menu_.mnuView_Min;
+    ticked->setChecked(true);
+    picMenu->setVisible(!mark);
+    picMulti_->SetSinglesRowVisible(!mark);
+    menu_.mnuFile_Csv_Open->setEnabled(!mark);
+    menu_.mnuFile_Csv_Save->setEnabled(!mark);
+
+    const QSize client = ViewScale::Screen().toWidget(MainLayout::ClientSize(lngSize).w,
+                                                      MainLayout::ClientSize(lngSize).h);
+    const QSize inner(client.width(), client.height() + menuBar()->sizeHint().height());
+    if (!isVisible()) {
+        resize(inner);
+    } else {
+        // Half of the shift that would centre the window again, then back onto its screen.
+        const QRect before = frameGeometry();
+        const QSize frame = before.size() - geometry().size();
+        const QSize outer = inner + frame;
+        const QScreen* screen = this->screen();
+        const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+        const Rect moved =
+            MainLayout::MovedFrame({area.x(), area.y(), area.width(), area.height()},
+                                   {before.x(), before.y(), before.width(), before.height()},
+                                   outer.width(), outer.height());
+        resize(inner);
+        move(moved.x, moved.y);
+    }
+    LayoutContainers();
+}
+
+void frmMain::LayoutContainers() {
+    const ViewScale scale = ViewScale::Screen();
+    const QRect inner = scale.toView(client_->rect());
+    const auto c = MainLayout::ForClient(inner.width(), inner.height(), view_.ViewSize == 3);
+    picMain->setGeometry(scaled(c.picMain));
+    picMenu->setGeometry(scaled(c.picMenu));
+    picGameList_->setGeometry(scaled(c.picGameList));
+    picMulti_->setGeometry(scaled(c.picMulti));
+    picSingle->setGeometry(scaled(c.picSingle));
+    picCheckBase->setGeometry(scaled(c.picCheckBase));
+}
+
+bool frmMain::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == client_ && event->type() == QEvent::Resize) LayoutContainers();
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void frmMain::mnuTool_Option_Click() {

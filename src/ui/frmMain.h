@@ -2,22 +2,24 @@
 #include <QMainWindow>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "ui/MainMenu.h"
+#include "ui/frmWinInet.h"
+#include "window/MainState.h"
 #include "window/MainViewState.h"
-
-class QLabel;
-class QPushButton;
-class QSpinBox;
-class QStackedWidget;
 
 namespace brenvik::ui {
 
+class MultiPage;
 class PictureButton;
+class RoundListPage;
 
-// The main window: owns the run's working state, switches its four pages and routes the
-// commands of its menu. Closing it saves the settings and ends the program.
+// The main window: the menu, the tool bar of page buttons and the four pages placed inside
+// picMain. The working state and its algorithms live in MainState; the window routes its
+// events there and redraws what the state reports. Closing it saves the settings and ends
+// the program.
 class frmMain : public QMainWindow {
     Q_OBJECT
   public:
@@ -27,13 +29,22 @@ class frmMain : public QMainWindow {
     // Dialogs stay above the window while it is kept on top.
     bool GetTopWindow() const { return view_.TopMost; }
     // The file-name part of the file last loaded or saved.
-    std::string GetLoadFileName() const;
+    std::string GetLoadFileName() const { return state_.LoadFileName(); }
+    int32_t GetSelectQel() const { return state_.Selection().GetSelectQel(); }
+    int32_t GetSingleCount() const { return state_.SingleCount(); }
+    int32_t GetPatternID() const { return state_.Selection().GetPatternID(); }
 
-    int32_t page() const { return Page; }
+    int32_t page() const { return state_.Page(); }
+    MainState& state() { return state_; }
     const MainViewState& viewState() const { return view_; }
     const MainMenu& menu() const { return menu_; }
+    RoundListPage* roundListPage() const { return picGameList_; }
+    MultiPage* multiPage() const { return picMulti_; }
+    QWidget* pageContainer(int32_t page) const;
 
     void imgMenu_Click(int intIndex);
+    // Sizes, ticks and places the window for a view size.
+    void SetViewOld(int32_t lngSize);
 
   signals:
     // The window has closed and saved the settings: the program ends.
@@ -41,18 +52,22 @@ class frmMain : public QMainWindow {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void BuildBody();
-    QWidget* BuildRoundListPage();
     void ConnectMenu();
+    void ConnectState();
     void ApplyOpeningSettings();
 
     void ShowPage();
-    void UpdateCaption();
+    void LayoutContainers();
     void ViewSizeCommand(int32_t lngSize);
-    void SetViewOld(int32_t lngSize);
+    void ApplyViewSize(int32_t lngSize);
     void ApplyTopMost();
+    void RefreshSingleMode();
+    void RefreshGames();
+    void RefreshVotes();
 
     void mnuFile_new_Click();
     void mnuView_VoteGraph_Click();
@@ -63,24 +78,18 @@ class frmMain : public QMainWindow {
 
     MainMenu menu_;
     MainViewState view_;
-    int32_t Page = 0;
-    bool SingleMode = false;
-    std::string TitleBase;
-    std::string FileName;
-    std::string UserFolder;
+    MainState state_;
+    QtOwnerWindow owner_{this};
     bool unloaded_ = false;
 
+    QWidget* client_ = nullptr;
     QWidget* picMain = nullptr;
     QWidget* picMenu = nullptr;
     std::array<PictureButton*, 4> imgMenu{};
-    QStackedWidget* pages_ = nullptr;
-    QWidget* picGameList = nullptr;
-    QWidget* picMulti = nullptr;
+    RoundListPage* picGameList_ = nullptr;
+    MultiPage* picMulti_ = nullptr;
     QWidget* picSingle = nullptr;
     QWidget* picCheckBase = nullptr;
-    QSpinBox* txtScheduleNo = nullptr;
-    std::array<QPushButton*, 3> cmdOfficialDownload{};
-    QPushButton* cmdTalvenmooreDownload = nullptr;
 };
 
 }  // namespace brenvik::ui

@@ -90,7 +90,7 @@ void MainState::Initialize(OwnerWindow* owner) {
     RefreshRoundList();
     setPage(0);
     setEntry(roundList_.NextNo());
-    CaptionChange.emit();
+    CaptionChange.raise();
 }
 
 int32_t MainState::Round() const {
@@ -136,8 +136,8 @@ void MainState::SetRound(int32_t n) {
 void MainState::gameRefresh() {
     gameSchedule_ = scheduleCached(Round()) ? schedule_->Schedule() : ScheduleRecord{};
     for (GameNoText& box : countBoxes_) box.GameNo(Round());
-    GamesChange.emit();
-    CountBoxChange.emit();
+    GamesChange.raise();
+    CountBoxChange.raise();
 }
 
 void MainState::setEntry(int32_t n) {
@@ -148,7 +148,7 @@ void MainState::setEntry(int32_t n) {
 bool MainState::SetRoundEntry(const std::string& text, RoundEntrySource source) {
     if (text == entry_) return true;
     entry_ = text;
-    RoundEntryChange.emit();
+    RoundEntryChange.raise();
     return roundChange(source);
 }
 
@@ -157,7 +157,7 @@ bool MainState::roundChange(RoundEntrySource source) {
     LoadResultMarks();
     currentVote_ = VoteRecord{};
     const bool found = roundList_.SetScheduleNo(Round(), source != RoundEntrySource::List);
-    RoundListSelect.emit();
+    RoundListSelect.raise();
     refreshAvailability();
     return found;
 }
@@ -183,7 +183,7 @@ void MainState::refreshAvailability() {
         a.Official[2] = !result_->CheckResultFile(n, "");
     }
     availability_ = a;
-    AvailabilityChange.emit();
+    AvailabilityChange.raise();
 }
 
 void MainState::LoadResultMarks() {
@@ -207,8 +207,8 @@ void MainState::RefreshRoundList() {
     roundList_.Refresh();
     if (Round() > 0) roundList_.SetScheduleNo(Round(), true);
     quietList_ = false;
-    RoundListChange.emit();
-    RoundListSelect.emit();
+    RoundListChange.raise();
+    RoundListSelect.raise();
 }
 
 // --- Commands
@@ -252,7 +252,7 @@ bool MainState::ShowPage(int32_t page) {
 
 void MainState::setPage(int32_t page) {
     page_ = page;
-    PageChange.emit();
+    PageChange.raise();
 }
 
 void MainState::OfficialDownload(int32_t index) {
@@ -270,7 +270,7 @@ void MainState::OfficialDownload(int32_t index) {
         case 1:
             if (vote_->GetVote(n, "", 2, ask)) {
                 currentVote_ = vote_->Vote();
-                GamesChange.emit();
+                GamesChange.raise();
             } else {
                 vote_->FalseDialog(n);
             }
@@ -309,35 +309,35 @@ void MainState::TalvenmooreDownload() {
 void MainState::lstQel_Click(int32_t row) {
     selection_.lstQel_Click(row);
     SetModified(true);
-    PatternListChange.emit();
+    PatternListChange.raise();
 }
 
 void MainState::refreshPatternList() {
     selection_.ShowMultiHelp(Marks());
-    PatternListChange.emit();
-    CountBoxChange.emit();
+    PatternListChange.raise();
+    CountBoxChange.raise();
 }
 
 void MainState::SetModified(bool on) {
     if (on && loading_) return;
     if (modified_ == on) return;
     modified_ = on;
-    ModifiedChange.emit();
+    ModifiedChange.raise();
 }
 
 void MainState::setSingleMode(bool on) {
     selection_.SingleMode(on);
     if (!on)
         for (GameNoText& box : countBoxes_) box.SingleCount(0);
-    SingleModeChange.emit();
-    ModifiedChange.emit();
-    CountBoxChange.emit();
-    CaptionChange.emit();
+    SingleModeChange.raise();
+    ModifiedChange.raise();
+    CountBoxChange.raise();
+    CaptionChange.raise();
 }
 
 void MainState::setFileName(const std::string& path) {
     fileName_ = path;
-    CaptionChange.emit();
+    CaptionChange.raise();
 }
 
 // --- Files
@@ -402,8 +402,8 @@ void MainState::applyLoaded(int32_t round, const MultiMarks& marks, int32_t patt
     SetRound(round);
     cMulti_.SetMarks(marks);
     clsTFileKVR::SelectLoadedPattern(selection_, marks, patternID);
-    PatternListChange.emit();
-    CountBoxChange.emit();
+    PatternListChange.raise();
+    CountBoxChange.raise();
 }
 
 bool MainState::LoadMultiFile(const std::string& path) {
@@ -422,7 +422,7 @@ bool MainState::FileLoadKVR(const std::string& path) {
     loading_ = true;
     applyLoaded(loaded.Kaisaikai, loaded.Marks, loaded.PatternID);
     currentVote_ = loaded.Vote;
-    GamesChange.emit();
+    GamesChange.raise();
     finishLoading(path);
     return true;
 }
@@ -434,7 +434,7 @@ void MainState::finishLoading(const std::string& path) {
     setFileName(path);
     loading_ = false;
     modified_ = false;
-    ModifiedChange.emit();
+    ModifiedChange.raise();
 }
 
 bool MainState::FileSaveKVR(const std::string& path) {
@@ -454,7 +454,7 @@ bool MainState::LoadCsvFile(const std::string& path) {
     setSingleMode(true);
     SetRound(clsBrenvik().GetFileName_To_GameNo(basStandard::FileNameOfPath(path)));
     for (GameNoText& box : countBoxes_) box.SingleCount(SingleCount());
-    CountBoxChange.emit();
+    CountBoxChange.raise();
     setPage(2);
     LoadResultMarks();
     setFileName(path);

@@ -33,11 +33,10 @@ int32_t MainViewState::OpeningViewSize(int32_t lngAppViewType) {
     switch (lngAppViewType) {
         case 1:
             return 1;
-        case 2:
-        case 3:
-            return 2;
         default:
-            return 0;
+            // 2 and 3 (a stored mark size opens as the standard size), and any value the
+            // program does not know, which would otherwise leave the window without a layout.
+            return 2;
     }
 }
 

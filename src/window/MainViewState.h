@@ -20,8 +20,8 @@ class MainViewState {
     // false (and nothing changes) when that size is already set; else sets and stores it.
     bool SetViewSize(int32_t lngSize);
 
-    // The size command that a stored AppViewType runs at opening (0: none). A stored mark
-    // size opens as the standard size.
+    // The size command that a stored AppViewType runs at opening: 1 for 1, else the
+    // standard size 2 (a stored mark size opens as the standard size).
     static int32_t OpeningViewSize(int32_t lngAppViewType);
 };
 

@@ -243,14 +243,14 @@ TEST(MultiSignal, CallsSubscribersInOrderAndLetsThemAnswer) {
     });
     before.subscribe([&](bool& ask) { calls.push_back(ask ? 2 : -2); });
     bool ask = false;
-    before.emit(ask);
+    before.raise(ask);
     EXPECT_TRUE(ask);
     EXPECT_EQ(calls, (std::vector<int>{1, 2}));
 
     before.unsubscribe(first);
     calls.clear();
     ask = false;
-    before.emit(ask);
+    before.raise(ask);
     EXPECT_FALSE(ask);
     EXPECT_EQ(calls, (std::vector<int>{-2}));
 }
@@ -264,8 +264,8 @@ TEST(MultiSignal, UnsubscribingDuringEmitTakesEffectNextTime) {
         changed.unsubscribe(token);
     });
     changed.subscribe([&] { ++calls; });
-    changed.emit();
-    changed.emit();
+    changed.raise();
+    changed.raise();
     EXPECT_EQ(calls, 3);
     EXPECT_EQ(changed.subscriberCount(), 1u);
 }

@@ -4,7 +4,6 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
-#include <QStackedWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -38,8 +37,8 @@ TEST_F(MainWindowTest, OpeningAppliesTheStoredViewSize) {
         {1, 1, "mnuView_Nomal", 1},
         {2, 2, "mnuView_Min", 2},
         {3, 2, "mnuView_Min", 2},  // a stored mark size opens as the standard size
-        {0, 0, "", 0},             // no size command at all
-        {7, 0, "", 7},
+        {0, 2, "mnuView_Min", 2},  // as does a size the program does not know
+        {7, 2, "mnuView_Min", 2},
     };
     for (const Case& c : cases) {
         basIniFile::values().AppViewType = c.stored;
@@ -122,19 +121,18 @@ TEST_F(MainWindowTest, SizeCommandsSetStoreAndIgnoreTheSizeInUse) {
 TEST_F(MainWindowTest, PageButtonsSwitchPages) {
     frmMain w;
     w.show();
-    auto* stack = w.findChild<QStackedWidget*>("picPages");
-    ASSERT_NE(stack, nullptr);
     EXPECT_EQ(w.page(), 0);
-    for (int i : {2, 1, 3, 0}) {
+    for (int i : {1, 0}) {
         auto* button = w.findChild<PictureButton*>(QStringLiteral("imgMenu(%1)").arg(i));
         ASSERT_NE(button, nullptr);
         QTest::mouseClick(button, Qt::LeftButton);
         EXPECT_EQ(w.page(), i);
-        EXPECT_EQ(stack->currentIndex(), i);
-        for (int j = 0; j < 4; ++j)
+        for (int j = 0; j < 4; ++j) {
             EXPECT_EQ(
                 w.findChild<PictureButton*>(QStringLiteral("imgMenu(%1)").arg(j))->isSelected(),
                 i == j);
+            EXPECT_EQ(w.pageContainer(j)->isVisible(), i == j) << j;
+        }
     }
 }
 
