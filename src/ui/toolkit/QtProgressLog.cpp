@@ -31,6 +31,7 @@ void QtProgressLog::ensureWindow() {
 }
 
 void QtProgressLog::repaintNow() {
+    sincePaint_.start();
     window_->repaint();
     // Paint and relayout only; a click must not start another command in the middle.
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
@@ -58,6 +59,12 @@ void QtProgressLog::addLine(const std::string& text) {
 
 void QtProgressLog::setProgress(long long value, long long maximum) {
     ensureWindow();
+    // A long job reports often; a few repaints a second keep the window answering without
+    // spending the job's time on painting.
+    constexpr qint64 PaintInterval = 40;
+    if (maximum > 0 && value > 0 && value < maximum && sincePaint_.isValid() &&
+        sincePaint_.elapsed() < PaintInterval)
+        return;
     if (maximum <= 0) {
         bar_->setVisible(false);
     } else {

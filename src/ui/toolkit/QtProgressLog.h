@@ -1,4 +1,5 @@
 #pragma once
+#include <QElapsedTimer>
 #include <memory>
 
 #include "app/ProgressLog.h"
@@ -30,6 +31,7 @@ class QtProgressLog final : public ProgressLog {
     std::unique_ptr<QWidget> window_;
     QListWidget* lines_ = nullptr;
     QProgressBar* bar_ = nullptr;
+    QElapsedTimer sincePaint_;
 };
 
 }  // namespace brenvik::ui
