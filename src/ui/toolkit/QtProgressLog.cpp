@@ -59,12 +59,6 @@ void QtProgressLog::addLine(const std::string& text) {
 
 void QtProgressLog::setProgress(long long value, long long maximum) {
     ensureWindow();
-    // A long job reports often; a few repaints a second keep the window answering without
-    // spending the job's time on painting.
-    constexpr qint64 PaintInterval = 40;
-    if (maximum > 0 && value > 0 && value < maximum && sincePaint_.isValid() &&
-        sincePaint_.elapsed() < PaintInterval)
-        return;
     if (maximum <= 0) {
         bar_->setVisible(false);
     } else {
@@ -74,6 +68,12 @@ void QtProgressLog::setProgress(long long value, long long maximum) {
         bar_->setValue(static_cast<int>(clamped * 1000 / maximum));
         bar_->setVisible(true);
     }
+    // A long job reports often; a few repaints a second keep the window answering without
+    // spending the job's time on painting.
+    constexpr qint64 PaintInterval = 40;
+    if (maximum > 0 && value > 0 && value < maximum && sincePaint_.isValid() &&
+        sincePaint_.elapsed() < PaintInterval)
+        return;
     repaintNow();
 }
 
