@@ -10,7 +10,7 @@ packages=(
   qt6-base-dev qt6-translations-l10n
   libcurl4-openssl-dev libcpp-httplib-dev
   fonts-ipafont-gothic fonts-ipafont-mincho
-  xvfb xauth poppler-utils imagemagick xdotool
+  xvfb xauth poppler-utils imagemagick xdotool xclip
   clang libclang-rt-14-dev
 )
 
