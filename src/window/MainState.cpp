@@ -68,6 +68,12 @@ void MainState::wireEvents() {
         SetModified(true);
     });
     cCMulti_.DloadClickBefore.subscribe([](bool& ask) { ask = askBeforeConnecting(); });
+    cCMulti_.Redraw.subscribe([this] { ResultMarksChange.raise(); });
+    cCMulti_.SelectChange.subscribe([this] { Grade(); });
+    cCMulti_.DloadClick.subscribe([this] {
+        gradeNow();
+        WinningsRequest.raise();
+    });
     roundList_.IndexChange = [this](int32_t index) { RoundListIndexChange(index); };
 }
 
@@ -244,6 +250,7 @@ bool MainState::ShowPage(int32_t page) {
         case 3:
             setPage(3);
             SetQelData();
+            gradeNow();
             return true;
         default:
             return false;
@@ -464,6 +471,30 @@ bool MainState::LoadCsvFile(const std::string& path) {
 bool MainState::SaveCsvFile(const std::string& path) {
     SetQelData();
     return clsFileSingle().SinglesSave(path, false, Singles(), SingleCount());
+}
+
+// --- The check page
+
+void MainState::SetPrizeShow(int32_t index, bool on) {
+    if (index < 1 || index > 5) return;
+    prizeShow_[static_cast<std::size_t>(index - 1)] = on;
+    Grade();
+}
+
+void MainState::Grade() {
+    // Grading a million singles on every round typed in the entry would be wasted: the hit
+    // list shows only on its page, which grades again when it opens.
+    if (page_ == 3) {
+        gradeNow();
+    } else {
+        cCMulti_.SaveResultUser();
+    }
+}
+
+void MainState::gradeNow() {
+    counts_ = check_.Grade(Singles(), cCMulti_.GetMarks(), prizeShow_);
+    GradeChange.raise();
+    cCMulti_.SaveResultUser();
 }
 
 // --- The singles

@@ -14,6 +14,7 @@
 #include "official/ScheduleRecord.h"
 #include "official/VoteRecord.h"
 #include "official/clsScheduleList.h"
+#include "window/clsCheckLogic.h"
 
 namespace brenvik {
 
@@ -150,6 +151,24 @@ class MainState {
 
     void SetModified(bool on);
 
+    // --- The check page
+    // chkPrize(1) to chkPrize(5): show the singles of 1等, 2等, 3等, 4等 and those of no grade.
+    const clsCheckLogic::ShowFlags& PrizeShow() const { return prizeShow_; }
+    void SetPrizeShow(int32_t index, bool on);
+    // Grades the singles against the result marks for the hit list and the prize counter and
+    // keeps the user's result marks of the round. Off the check page only the marks are kept;
+    // the page grades again when it is shown.
+    void Grade();
+    const clsCheckLogic& Check() const { return check_; }
+    clsCheckLogic& Check() { return check_; }
+    const GradingCounts& Counts() const { return counts_; }
+    // The five counts the winnings window shows: 1等 to 4等 and the others.
+    std::array<int32_t, 5> WinningCounts() const { return counts_.Counts; }
+
+    Signal<> GradeChange;        // the hit list and the prize counter
+    Signal<> ResultMarksChange;  // the result sheet
+    Signal<> WinningsRequest;    // the result download placed a result: the winnings window
+
   private:
     void wireEvents();
     void setSingleMode(bool on);
@@ -186,6 +205,10 @@ class MainState {
     VoteRecord currentVote_;
     ScheduleRecord gameSchedule_;
     DownloadAvailability availability_;
+    clsCheckLogic check_;
+    clsCheckLogic::ShowFlags prizeShow_{true, true, true, false, false};
+    GradingCounts counts_;
+    void gradeNow();
 };
 
 }  // namespace brenvik

@@ -384,5 +384,59 @@ TEST_F(MainStateTest, TheClipboardCopiesThePredictionAndSaysSo) {
     EXPECT_EQ(boxes.boxes[0].text, "予想データをクリップボードにコピーしました。");
 }
 
+TEST_F(MainStateTest, TheCheckPageGradesOnEveryResultAndKeepsTheUsersMarks) {
+    copyFixture("singles.csv", "Qel-1201.csv");
+    MainState s(library);
+    s.InitializeQuiet();
+    ASSERT_TRUE(s.LoadCsvFile(userFile("Qel-1201.csv")));
+    ASSERT_TRUE(s.ShowPage(3));
+    // Before any result every single has 13 hits.
+    EXPECT_EQ(s.Counts().Counts, (std::array<int32_t, 5>{2, 0, 0, 0, 0}));
+    EXPECT_FALSE(s.Counts().Complete);
+    // Single 1 is 1,0,2,1,1,0,2,2,1,0,1,2,0: its outcomes in matches 1 to 10, a void match 11
+    // (all three cells) and misses in 12 and 13 give it 11 hits; single 2 (all 2) has 4.
+    const int cell[3] = {13, 0, 26};  // outcome index 0 ("0"), 1 ("1"), 2 ("2")
+    const int single1[13] = {1, 0, 2, 1, 1, 0, 2, 2, 1, 0, 1, 2, 0};
+    for (int m = 1; m <= 10; ++m) s.cCMulti().cMulti_MouseDown(single1[m - 1], m, MouseLeft, 0);
+    MultiMarks marks = s.cCMulti().GetMarks();
+    for (int k : cell) marks[static_cast<std::size_t>(k + 11)] = 1;
+    s.cCMulti().SetMarks(marks);
+    s.cCMulti().cMulti_MouseDown(1, 12, MouseRight, 0);
+    s.cCMulti().cMulti_MouseDown(1, 13, MouseLeft, 0);
+    EXPECT_EQ(s.Counts().Counts, (std::array<int32_t, 5>{0, 0, 1, 0, 1}));
+    EXPECT_TRUE(s.Counts().Complete);
+    EXPECT_EQ(s.Check().DisplayCount(), 1);  // 1等 to 3等 shown at first
+    s.SetPrizeShow(5, true);
+    EXPECT_EQ(s.Check().DisplayCount(), 2);
+    s.SetPrizeShow(3, false);
+    EXPECT_EQ(s.Check().DisplaySingle(0), 2);
+
+    // The marks are kept for the round and come back with it.
+    EXPECT_TRUE(folder.exists("SysData/Temp/Brenvik_Result_1201.dat"));
+    s.SetRoundEntry("1300", RoundEntrySource::Typing);
+    EXPECT_EQ(s.cCMulti().GetMarks(), MultiMarks{});
+    s.SetRoundEntry("1201", RoundEntrySource::Typing);
+    EXPECT_EQ(s.cCMulti().GetMarks()[12], 4);  // home of match 12, by the right button
+    EXPECT_EQ(s.cCMulti().GetMarks()[13], 2);
+}
+
+TEST_F(MainStateTest, TheResultDownloadGradesAndAsksForTheWinnings) {
+    cacheResult();
+    copyFixture("singles.csv", "Qel-1201.csv");
+    MainState s(library);
+    s.InitializeQuiet();
+    ASSERT_TRUE(s.LoadCsvFile(userFile("Qel-1201.csv")));
+    int asked = 0;
+    s.WinningsRequest.subscribe([&] { ++asked; });
+    s.cCMulti().Clear();
+    s.ShowPage(3);
+    s.cCMulti().cMulti_DloadClick();
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(s.Counts().Complete);
+    int32_t total = 0;
+    for (int32_t c : s.WinningCounts()) total += c;
+    EXPECT_EQ(total, 2);
+}
+
 }  // namespace
 }  // namespace brenvik
