@@ -259,6 +259,11 @@ TEST_F(MultiPageTest, MarkSizeShowsTheSheetAloneAndStandardBringsTheRestBack) {
     EXPECT_TRUE(m.mnuFile_Csv_Open->isEnabled());
     EXPECT_EQ(w.multiPage()->x(), 70);
     EXPECT_EQ(w.centralWidget()->size(), QSize(787, 509));
+    // A window made larger by the player: the pages follow, the panel with them.
+    w.resize(900, 600 + w.menuBar()->height());
+    QApplication::processEvents();
+    EXPECT_EQ(w.multiPage()->geometry(), QRect(70, 0, 900 - 2 - 70, 598));
+    EXPECT_EQ(w.multiPage()->patternPanel()->geometry(), QRect(277, 598 - 234, 828 - 277 - 3, 234));
     m.mnuView_Nomal->trigger();
     EXPECT_EQ(w.centralWidget()->size(), QSize(1008, 582));
     EXPECT_EQ(w.multiPage()->sheet()->drawSize(), 1);

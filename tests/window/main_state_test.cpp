@@ -384,6 +384,32 @@ TEST_F(MainStateTest, TheClipboardCopiesThePredictionAndSaysSo) {
     EXPECT_EQ(boxes.boxes[0].text, "予想データをクリップボードにコピーしました。");
 }
 
+TEST_F(MainStateTest, NotHeldMarksComeAndGoWithTheirQuestions) {
+    MainState s(library);
+    s.Initialize(nullptr);
+    s.SetRoundEntry("1210", RoundEntrySource::Typing);
+    ASSERT_TRUE(s.Availability().SetNoGame);
+    boxes.answer(true);
+    s.SetNoGameCommand();
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_EQ(boxes.boxes[0].text, "第 1210 回を未開催に設定しますか？");
+    EXPECT_TRUE(s.NoGame());
+    EXPECT_EQ(s.Availability(), (DownloadAvailability{{false, false, false}, false, true}));
+    ASSERT_EQ(s.RoundList().ListCount(), 1);
+    EXPECT_EQ(s.RoundList().Rows()[0].PeriodText, "開催しません");
+    EXPECT_EQ(s.RoundList().SelectedIndex(), 0);
+    EXPECT_EQ(s.Round(), 1210);
+
+    s.SetNoGameClearCommand();  // answered No: nothing changes
+    EXPECT_TRUE(s.NoGame());
+    boxes.answer(true);
+    s.SetNoGameClearCommand();
+    EXPECT_EQ(boxes.boxes.back().text, "第 1210 回の未開催を解除しますか？");
+    EXPECT_FALSE(s.NoGame());
+    EXPECT_EQ(s.RoundList().ListCount(), 0);
+    EXPECT_EQ(s.Availability(), (DownloadAvailability{{true, true, true}, true, false}));
+}
+
 TEST_F(MainStateTest, TheCheckPageGradesOnEveryResultAndKeepsTheUsersMarks) {
     copyFixture("singles.csv", "Qel-1201.csv");
     MainState s(library);
