@@ -31,7 +31,7 @@ const MarkColour kMarks[] = {
     {{252, 218, 46}, {212, 170, 10}},   // 5 yellow
 };
 
-enum class Kind : quint8 { Cell, Button, Title, Shortcut, PageMove, Result };
+enum class Kind : quint8 { Cell, Button, Title, Shortcut, PageMove, Result, PageButton };
 
 struct Key {
     Kind kind;
@@ -292,6 +292,31 @@ void drawPageMove(QPainter& p, QSizeF size, Pictures::PageMove move) {
     }
 }
 
+void drawPageButton(QPainter& p, QSizeF size, int page, int drawSize,
+                    Pictures::PageButtonState state) {
+    using S = Pictures::PageButtonState;
+    const QRectF frame(0.5, 0.5, size.width() - 1, size.height() - 1);
+    const QColor base = state == S::Current ? QColor(150, 16, 26)
+                        : state == S::Hover ? QColor(246, 84, 92)
+                                            : kInk;
+    QLinearGradient face(frame.topLeft(), frame.bottomLeft());
+    face.setColorAt(0, base.lighter(state == S::Current ? 100 : 118));
+    face.setColorAt(1, base);
+    p.setPen(QPen(base.darker(125), 1));
+    p.setBrush(face);
+    p.drawRoundedRect(frame, 3, 3);
+    // The caption is set by the page buttons' own rule (white, 11 or 10 pt), not squeezed
+    // into a picture font: "10枚目" must still fit the 48 px of the standard size.
+    QFont font = ViewFonts::Mincho(drawSize == 1 ? 11 : 10);
+    const QString caption = QString::number(page) + QStringLiteral("枚目");
+    const qreal room = size.width() - 4;
+    if (QFontMetricsF(font).horizontalAdvance(caption) > room)
+        font = ViewFonts::FitToWidth(font, caption, qFloor(room));
+    p.setFont(font);
+    p.setPen(Qt::white);
+    p.drawText(QRectF(0, 0, size.width(), size.height()), Qt::AlignCenter, caption);
+}
+
 void drawResult(QPainter& p, QSizeF size, Pictures::Result result) {
     const qreal d = qMin(size.width(), size.height()) - 5;
     const QRectF r((size.width() - d) / 2, (size.height() - d) / 2, d, d);
@@ -353,6 +378,14 @@ QPixmap Pictures::PageMovePicture(PageMove move, qreal dpr) {
     return render(
         {Kind::PageMove, static_cast<int>(move), 0, PageMoveSize, PageMoveSize, milli(dpr)},
         [=](QPainter& p, QSizeF s) { drawPageMove(p, s, move); });
+}
+
+QPixmap Pictures::PageButton(int page, int drawSize, PageButtonState state, qreal dpr) {
+    const int size = drawSize == 1 ? 1 : 2;
+    const int width = RowGrid::For(size).W;
+    return render({Kind::PageButton, page, size * 10 + static_cast<int>(state), width,
+                   PageButtonHeight, milli(dpr)},
+                  [=](QPainter& p, QSizeF s) { drawPageButton(p, s, page, size, state); });
 }
 
 QPixmap Pictures::ResultPicture(Result result, QSize size, qreal dpr) {

@@ -41,6 +41,12 @@ class Pictures {
     static constexpr int PageMoveSize = 25;
     static QPixmap PageMovePicture(PageMove move, qreal dpr);
 
+    // The singles' page buttons "N枚目" (W x 22 of the draw size), white text on the ink
+    // colour: Normal, Current (the page shown) and Hover (the mouse over it).
+    enum class PageButtonState { Normal, Current, Hover };
+    static constexpr int PageButtonHeight = 22;
+    static QPixmap PageButton(int page, int drawSize, PageButtonState state, qreal dpr);
+
     // Backgrounds of the hit list's cells at a cell's size: a hit's blue circle, a miss's red
     // cross, a winning grade's green circle.
     enum class Result { Hit, Miss, Grade };

@@ -1,5 +1,7 @@
 #include "ui/views/ViewFonts.h"
 
+#include <QFontMetricsF>
+#include <QHash>
 #include <QStringList>
 
 #include "window/ViewGeometry.h"
@@ -32,6 +34,25 @@ QFont Gothic(int points, bool bold) {
 
 QFont UiGothic(int points) {
     return named({QStringLiteral("MS UI Gothic")}, PointsToPixels(points), false);
+}
+
+QFont FitToWidth(const QFont& font, const QString& text, int width, int minPixels) {
+    // Views fit the same few texts again on every paint; measuring is the costly part.
+    static QHash<QString, int> fitted;
+    const QString key =
+        font.key() + QLatin1Char('|') + QString::number(width) + QLatin1Char('|') + text;
+    QFont result = font;
+    if (auto it = fitted.constFind(key); it != fitted.constEnd()) {
+        result.setPixelSize(*it);
+        return result;
+    }
+    int pixels = font.pixelSize() > 0 ? font.pixelSize() : PointsToPixels(font.pointSize());
+    result.setPixelSize(pixels);
+    while (pixels > minPixels && QFontMetricsF(result).horizontalAdvance(text) > width)
+        result.setPixelSize(--pixels);
+    if (fitted.size() > 4096) fitted.clear();
+    fitted.insert(key, pixels);
+    return result;
 }
 
 QFont PictureLatin(int pixels, bool bold) {

@@ -15,6 +15,10 @@ QFont Mincho(int points, bool bold = false);
 QFont Gothic(int points, bool bold = false);
 QFont UiGothic(int points);
 
+// `font` made smaller, a pixel at a time, until `text` fits `width` pixels (never below
+// `minPixels`); the font itself when it fits already.
+QFont FitToWidth(const QFont& font, const QString& text, int width, int minPixels = 6);
+
 // Digits and Latin capitals inside the drawn pictures, at a pixel size.
 QFont PictureLatin(int pixels, bool bold = true);
 // Kana and kanji inside the drawn pictures, at a pixel size.
