@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "UiFixture.h"
+#include "app/Screen.h"
 #include "app/basStandard.h"
 #include "engine/clsDrawMultiMenu.h"
 #include "ui/views/PagingBarView.h"
@@ -270,6 +271,46 @@ TEST_F(SinglesViews, TheBarFollowsTheViewAndItsButtons) {
     page.hide();
     page.show();
     EXPECT_TRUE(bar().isVisible());
+}
+
+// A screen of 144 logical DPI: the view and its bar grow by half once, and clicks land on the
+// same cells and buttons.
+class Screen144 : public Screen {
+  public:
+    double logicalDpiX() const override { return 144; }
+    double logicalDpiY() const override { return 144; }
+};
+
+TEST_F(SinglesViews, ScaledOnceByTheScreensLogicalDpi) {
+    Screen144 screen144;
+    setScreen(&screen144);
+    basStandard::ResetDpiCache();
+    {
+        QWidget scaledPage;
+        scaledPage.resize(800, 800);
+        SinglesView scaled(&scaledPage);
+        scaled.move(0, 8);
+        scaledPage.show();
+        EXPECT_EQ(scaled.size(), QSize(720, 642));
+        PagingBarView& scaledBar = *scaled.pagingBar();
+        EXPECT_EQ(scaledBar.size(), QSize(720, 74));
+        EXPECT_EQ(scaledBar.pos(), QPoint(0, 8 + 642 + 8));
+        scaled.setSingles(25, marksOf);
+        scaled.setEditMode(true);
+        auto scaledCentre = [](const Rect& r) {
+            return QPoint((r.x * 2 + r.w) * 3 / 4, (r.y * 2 + r.h) * 3 / 4);
+        };
+        QTest::mouseClick(&scaledBar, Qt::LeftButton, Qt::NoModifier,
+                          scaledCentre(scaledBar.geometry().PageButton(2)));
+        EXPECT_EQ(scaled.paging().Page(), 2);
+        QSignalSpy clicks(&scaled, &SinglesView::cellClicked);
+        QTest::mouseClick(&scaled, Qt::LeftButton, Qt::NoModifier,
+                          scaledCentre(scaled.geometry().Cell(3, 5, 2)));
+        ASSERT_EQ(clicks.count(), 1);
+        EXPECT_EQ(clicks[0], (QList<QVariant>{13, 5, 2}));
+    }
+    setScreen(nullptr);
+    basStandard::ResetDpiCache();
 }
 
 TEST(PageButtons, TheLongestCaptionFitsTheNarrowButton) {
