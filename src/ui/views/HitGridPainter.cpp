@@ -8,8 +8,8 @@
 
 namespace brenvik::ui {
 
-HitGridPage HitGridPage::From(const clsCheckLogic& check) {
-    HitGridPage page;
+HitGridCells HitGridCells::From(const clsCheckLogic& check) {
+    HitGridCells page;
     for (int slot = 1; slot <= HitGridGeometry::Slots; ++slot)
         for (int row = 1; row <= HitGridGeometry::Rows; ++row) {
             const HitGridCell cell = check.Cell(slot, row);
@@ -21,7 +21,7 @@ HitGridPage HitGridPage::From(const clsCheckLogic& check) {
     return page;
 }
 
-void HitGridPainter::Paint(QPainter& p, const HitGridGeometry& geometry, const HitGridPage& page,
+void HitGridPainter::Paint(QPainter& p, const HitGridGeometry& geometry, const HitGridCells& page,
                            const QRect& exposed) {
     const QRect grid(0, 0, geometry.Width(), geometry.Height());
     const QRect area = exposed.isEmpty() ? grid : exposed & grid;

@@ -12,7 +12,7 @@ class QPainter;
 namespace brenvik::ui {
 
 // The 10 x 15 cells of one page of the hit grid.
-struct HitGridPage {
+struct HitGridCells {
     struct Cell {
         QString text;
         HitColor color = HitColor::White;
@@ -20,7 +20,7 @@ struct HitGridPage {
     std::array<std::array<Cell, HitGridGeometry::Rows>, HitGridGeometry::Slots> cells{};
 
     // The cells of the page `check`'s paging is on.
-    static HitGridPage From(const clsCheckLogic& check);
+    static HitGridCells From(const clsCheckLogic& check);
 };
 
 // Paints the hit grid in 96-DPI pixels from (0, 0): white cells on 1-px lines, a hit's blue
@@ -29,7 +29,7 @@ struct HitGridPage {
 class HitGridPainter {
   public:
     // `exposed` (view pixels) limits what is painted; empty paints it all.
-    static void Paint(QPainter& p, const HitGridGeometry& geometry, const HitGridPage& page,
+    static void Paint(QPainter& p, const HitGridGeometry& geometry, const HitGridCells& page,
                       const QRect& exposed = QRect());
 };
 

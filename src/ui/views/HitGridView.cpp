@@ -43,7 +43,7 @@ void HitGridView::setCheck(clsCheckLogic* check) {
 
 void HitGridView::refresh() {
     const clsCheckLogic& check = check_ ? *check_ : empty_;
-    page_ = HitGridPage::From(check);
+    page_ = HitGridCells::From(check);
     bar_->setPaging(check.Paging());
     update();
     if (check.Paging().Page() != shown_) {

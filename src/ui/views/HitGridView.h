@@ -29,7 +29,7 @@ class HitGridView : public QWidget {
     // 1 first, 2 previous, 3 next, 4 last.
     void PageMove(int32_t code);
 
-    const HitGridPage& shownPage() const { return page_; }
+    const HitGridCells& shownPage() const { return page_; }
     const HitGridGeometry& geometry() const { return geometry_; }
     PagingBarView* pagingBar() const { return bar_; }
 
@@ -44,7 +44,7 @@ class HitGridView : public QWidget {
     ViewScale scale_;
     clsCheckLogic* check_ = nullptr;
     clsCheckLogic empty_;  // shown while there is no logic
-    HitGridPage page_;
+    HitGridCells page_;
     int32_t shown_ = 1;
     PagingBarView* bar_;  // a sibling; deleted with the view
 };

@@ -9,8 +9,8 @@
 
 namespace brenvik::ui {
 
-void SinglesPainter::Paint(QPainter& p, const SinglesGeometry& geometry, const SinglesPage& page,
-                           const QRect& exposed) {
+void SinglesPainter::Paint(QPainter& p, const SinglesGeometry& geometry,
+                           const SinglesPageMarks& page, const QRect& exposed) {
     const QRect drawing(0, 0, geometry.Width(), geometry.Height());
     const QRect area = exposed.isEmpty() ? drawing : exposed & drawing;
     const qreal dpr = ViewColours::DeviceRatio(p);

@@ -11,7 +11,7 @@ class QPainter;
 namespace brenvik::ui {
 
 // The ten singles of one page as the singles drawing shows them.
-struct SinglesPage {
+struct SinglesPageMarks {
     int32_t firstNumber = 1;  // the number of slot 1
     int32_t filled = 0;       // slots 1..filled hold singles; the others are empty columns
     std::array<MultiMarks, SinglesGeometry::Slots> marks{};  // values 0, 2, 4 per cell
@@ -23,7 +23,7 @@ struct SinglesPage {
 class SinglesPainter {
   public:
     // `exposed` (view pixels) limits what is painted; empty paints it all.
-    static void Paint(QPainter& p, const SinglesGeometry& geometry, const SinglesPage& page,
+    static void Paint(QPainter& p, const SinglesGeometry& geometry, const SinglesPageMarks& page,
                       const QRect& exposed = QRect());
 };
 

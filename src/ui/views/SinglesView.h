@@ -47,7 +47,7 @@ class SinglesView : public QWidget {
     void refreshSingle(int32_t single);
 
     const SinglePaging& paging() const { return paging_; }
-    const SinglesPage& shownPage() const { return page_; }
+    const SinglesPageMarks& shownPage() const { return page_; }
     const SinglesGeometry& geometry() const { return geometry_; }
     PagingBarView* pagingBar() const { return bar_; }
 
@@ -72,7 +72,7 @@ class SinglesView : public QWidget {
     SinglesGeometry geometry_{2};
     ViewScale scale_;
     SinglePaging paging_;
-    SinglesPage page_;
+    SinglesPageMarks page_;
     MarksOf marksOf_;
     bool buttonVisible_ = true;
     bool editMode_ = false;
