@@ -2,8 +2,10 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPushButton>
 #include <QScreen>
 #include <QSpinBox>
 #include <random>
@@ -13,13 +15,18 @@
 #include "app/Random.h"
 #include "app/basIniFile.h"
 #include "app/basStandard.h"
+#include "ui/CheckPage.h"
 #include "ui/MultiPage.h"
 #include "ui/PageIcons.h"
 #include "ui/RoundListPage.h"
+#include "ui/SinglesPage.h"
 #include "ui/frmOption.h"
+#include "ui/frmResult.h"
 #include "ui/toolkit/PictureButton.h"
 #include "ui/toolkit/QtText.h"
 #include "ui/views/GameListView.h"
+#include "ui/views/GameNoView.h"
+#include "ui/views/HitGridView.h"
 #include "ui/views/ViewScale.h"
 #include "window/MainLayout.h"
 
@@ -109,12 +116,8 @@ void frmMain::BuildBody() {
     picGameList_ = new RoundListPage(state_, menu_, picMain);
     whiteBackground(picGameList_);
     picMulti_ = new MultiPage(state_, picMain);
-    picSingle = new QWidget(picMain);
-    picSingle->setObjectName(QStringLiteral("picSingle"));
-    whiteBackground(picSingle);
-    picCheckBase = new QWidget(picMain);
-    picCheckBase->setObjectName(QStringLiteral("picCheckBase"));
-    whiteBackground(picCheckBase);
+    picSingle_ = new SinglesPage(state_, picMain);
+    picCheckBase_ = new CheckPage(state_, picMain);
 
     connect(picMulti_, &MultiPage::OpenClicked, this, [this] { state_.OpenCommand(); });
     connect(picMulti_, &MultiPage::SaveAsClicked, this, [this] { state_.SaveAsCommand(); });
@@ -129,20 +132,19 @@ QWidget* frmMain::pageContainer(int32_t page) const {
         case 1:
             return picMulti_;
         case 2:
-            return picSingle;
+            return picSingle_;
         case 3:
-            return picCheckBase;
+            return picCheckBase_;
         default:
             return nullptr;
     }
 }
 
 void frmMain::ConnectMenu() {
-    // The singles and check pages and the subordinate windows are not built yet.
+    // The subordinate windows are not built yet.
     for (QAction* a : {menu_.mnuFile_Print, menu_.mnuTool_Money, menu_.mnuTool_PatternChecker})
         a->setEnabled(false);
-    imgMenu[2]->setEnabled(false);
-    imgMenu[3]->setEnabled(false);
+    picCheckBase_->moneyButton()->setEnabled(false);
 
     connect(menu_.mnuFile_new, &QAction::triggered, this, [this] { mnuFile_new_Click(); });
     connect(menu_.mnuFile_Open, &QAction::triggered, this, [this] { state_.OpenCommand(); });
@@ -181,7 +183,14 @@ void frmMain::ConnectState() {
     state_.AvailabilityChange.subscribe([this] { picGameList_->RefreshAvailability(); });
     state_.PageChange.subscribe([this] { ShowPage(); });
     state_.PatternListChange.subscribe([this] { picMulti_->RefreshPatterns(); });
-    state_.CountBoxChange.subscribe([this] { picMulti_->RefreshCountBox(); });
+    state_.CountBoxChange.subscribe([this] {
+        picMulti_->RefreshCountBox();
+        picCheckBase_->RefreshCountBox();
+    });
+    state_.ResultMarksChange.subscribe([this] { picCheckBase_->RefreshResultMarks(); });
+    state_.GradeChange.subscribe([this] { picCheckBase_->RefreshGrading(); });
+    state_.WinningsRequest.subscribe(
+        [this] { frmResult::ShowForm(this, state_.Round(), state_.WinningCounts()); });
     state_.RoundListChange.subscribe([this] { picGameList_->RefreshRows(); });
     state_.RoundListSelect.subscribe([this] { picGameList_->RefreshSelection(); });
     state_.cMulti().Redraw.subscribe([this] { picMulti_->RefreshMarks(); });
@@ -217,9 +226,10 @@ void frmMain::RefreshVotes() {
 void frmMain::ShowPage() {
     const int32_t page = state_.Page();
     for (PictureButton* b : imgMenu) b->setSelected(false);
-    for (QWidget* w : {static_cast<QWidget*>(picGameList_), static_cast<QWidget*>(picMulti_),
-                       picSingle, picCheckBase})
+    for (QWidget* w : {pageContainer(0), pageContainer(1), pageContainer(2), pageContainer(3)})
         w->hide();
+    // The singles of the conversion the state ran before it turned to the page.
+    if (page == 2) picSingle_->ShowSingles();
     if (page == 2) picMulti_->show();
     if (QWidget* shown = pageContainer(page)) {
         shown->show();
@@ -248,12 +258,14 @@ void frmMain::mnuFile_new_Click() {
 
 void frmMain::mnuView_VoteGraph_Click() {
     menu_.mnuView_VoteGraph->setChecked(view_.ToggleVoteGraph());
-    picMulti_->gameList()->setGraphVisible(view_.VoteGraphOn);
+    for (GameListView* list : {picMulti_->gameList(), picCheckBase_->gameList()})
+        list->setGraphVisible(view_.VoteGraphOn);
 }
 
 void frmMain::mnuView_VoteGraphText_Click() {
     menu_.mnuView_VoteGraphText->setChecked(view_.ToggleVoteText());
-    picMulti_->gameList()->setGraphTextVisible(view_.VoteTextOn);
+    for (GameListView* list : {picMulti_->gameList(), picCheckBase_->gameList()})
+        list->setGraphTextVisible(view_.VoteTextOn);
 }
 
 void frmMain::mnuView_TopWindow_Click() {
@@ -291,7 +303,10 @@ void frmMain::ViewSizeCommand(int32_t lngSize) {
 }
 
 void frmMain::ApplyViewSize(int32_t lngSize) {
-    picMulti_->ApplyDrawSize(MainLayout::DrawSize(lngSize));
+    const int32_t drawSize = MainLayout::DrawSize(lngSize);
+    picMulti_->ApplyDrawSize(drawSize);
+    picSingle_->ApplyDrawSize(drawSize);
+    picCheckBase_->ApplyDrawSize(drawSize);
 }
 
 void frmMain::SetViewOld(int32_t lngSize) {
@@ -337,13 +352,29 @@ void frmMain::LayoutContainers() {
     picMenu->setGeometry(scaled(c.picMenu));
     picGameList_->setGeometry(scaled(c.picGameList));
     picMulti_->setGeometry(scaled(c.picMulti));
-    picSingle->setGeometry(scaled(c.picSingle));
-    picCheckBase->setGeometry(scaled(c.picCheckBase));
+    picSingle_->setGeometry(scaled(c.picSingle));
+    picCheckBase_->setGeometry(scaled(c.picCheckBase));
 }
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event) {
     if (watched == client_ && event->type() == QEvent::Resize) LayoutContainers();
+    if (watched == picMenu && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Left || key == Qt::Key_Right) {
+            picMenu_KeyDown(key);
+            return true;
+        }
+    }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void frmMain::picMenu_KeyDown(int key) {
+    const bool back = key == Qt::Key_Left;
+    if (state_.Page() == 2) {
+        back ? picSingle_->PreviousPage() : picSingle_->NextPage();
+    } else if (state_.Page() == 3) {
+        picCheckBase_->hitGrid()->PageMove(back ? 2 : 3);
+    }
 }
 
 void frmMain::mnuTool_Option_Click() {

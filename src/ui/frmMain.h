@@ -12,9 +12,11 @@
 
 namespace brenvik::ui {
 
+class CheckPage;
 class MultiPage;
 class PictureButton;
 class RoundListPage;
+class SinglesPage;
 
 // The main window: the menu, the tool bar of page buttons and the four pages placed inside
 // picMain. The working state and its algorithms live in MainState; the window routes its
@@ -40,6 +42,8 @@ class frmMain : public QMainWindow {
     const MainMenu& menu() const { return menu_; }
     RoundListPage* roundListPage() const { return picGameList_; }
     MultiPage* multiPage() const { return picMulti_; }
+    SinglesPage* singlesPage() const { return picSingle_; }
+    CheckPage* checkPage() const { return picCheckBase_; }
     QWidget* pageContainer(int32_t page) const;
 
     void imgMenu_Click(int intIndex);
@@ -68,6 +72,7 @@ class frmMain : public QMainWindow {
     void RefreshSingleMode();
     void RefreshGames();
     void RefreshVotes();
+    void picMenu_KeyDown(int key);
 
     void mnuFile_new_Click();
     void mnuView_VoteGraph_Click();
@@ -88,8 +93,8 @@ class frmMain : public QMainWindow {
     std::array<PictureButton*, 4> imgMenu{};
     RoundListPage* picGameList_ = nullptr;
     MultiPage* picMulti_ = nullptr;
-    QWidget* picSingle = nullptr;
-    QWidget* picCheckBase = nullptr;
+    SinglesPage* picSingle_ = nullptr;
+    CheckPage* picCheckBase_ = nullptr;
 };
 
 }  // namespace brenvik::ui

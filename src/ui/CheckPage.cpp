@@ -1,0 +1,99 @@
+#include "ui/CheckPage.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+
+#include "engine/clsDrawMultiMenu.h"
+#include "ui/views/GameListView.h"
+#include "ui/views/GameNoView.h"
+#include "ui/views/HitGridView.h"
+#include "ui/views/MarkSheetView.h"
+#include "ui/views/PrizeView.h"
+#include "ui/views/ViewScale.h"
+#include "window/MainLayout.h"
+#include "window/MainState.h"
+
+namespace brenvik::ui {
+namespace {
+
+QRect scaled(const Rect& r) {
+    return ViewScale::Screen().toWidget(QRect(r.x, r.y, r.w, r.h));
+}
+
+}  // namespace
+
+CheckPage::CheckPage(MainState& state, QWidget* parent) : QWidget(parent), state_(state) {
+    setObjectName(QStringLiteral("picCheckBase"));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    setPalette(pal);
+
+    picCGame_ = new GameListView(this);
+    picCGame_->setObjectName(QStringLiteral("picCGame"));
+    picCGame_->setDateVisible(false);
+    picCGameNo_ = new GameNoView(this);
+    picCGameNo_->setObjectName(QStringLiteral("picCGameNo"));
+    picCMulti_ = new MarkSheetView(this);
+    picCMulti_->setObjectName(QStringLiteral("picCMulti"));
+    picCMulti_->setKind(SheetKind::Result);
+    picCheck_ = new HitGridView(this);
+    picCheck_->setObjectName(QStringLiteral("picCheck"));
+    picCheck_->setCheck(&state_.Check());
+    picPrize_ = new PrizeView(this);
+    picPrize_->setObjectName(QStringLiteral("picPrize"));
+
+    const char* captions[5] = {"１等", "２等", "３等", "４等", "等外"};
+    for (int i = 1; i <= 5; ++i) {
+        auto* box = new QCheckBox(QString::fromUtf8(captions[i - 1]), this);
+        box->setObjectName(QStringLiteral("chkPrize(%1)").arg(i));
+        box->setChecked(state_.PrizeShow()[static_cast<std::size_t>(i - 1)]);
+        box->setAutoFillBackground(true);
+        connect(box, &QCheckBox::toggled, this, [this, i](bool on) { state_.SetPrizeShow(i, on); });
+        chkPrize_[static_cast<std::size_t>(i - 1)] = box;
+    }
+    cmdMoney_ = new QPushButton(QStringLiteral("推定"), this);
+    cmdMoney_->setObjectName(QStringLiteral("cmdMoney"));
+    connect(cmdMoney_, &QPushButton::clicked, this, &CheckPage::MoneyClicked);
+
+    connect(picCMulti_, &MarkSheetView::cellPressed, this,
+            [this](int outcome, int match, Qt::MouseButton button, QPoint) {
+                const int32_t which = button == Qt::LeftButton    ? MouseLeft
+                                      : button == Qt::RightButton ? MouseRight
+                                                                  : 0;
+                state_.cCMulti().cMulti_MouseDown(outcome, match, which, 0);
+            });
+    connect(picCMulti_, &MarkSheetView::dloadClicked, this,
+            [this] { state_.cCMulti().cMulti_DloadClick(); });
+    connect(picCMulti_, &MarkSheetView::cancelClicked, this,
+            [this] { state_.cCMulti().cMulti_CancelClick(); });
+}
+
+void CheckPage::ApplyDrawSize(int32_t drawSize) {
+    const auto c = MainLayout::Check(drawSize);
+    picCGame_->move(scaled(c.picCGame).topLeft());
+    picCGame_->setDrawSize(drawSize);
+    picCGameNo_->move(scaled(c.picCGameNo).topLeft());
+    picCMulti_->move(scaled(c.picCMulti).topLeft());
+    picCMulti_->setDrawSize(drawSize);
+    picCheck_->move(scaled(c.picCheck).topLeft());
+    picCheck_->setDrawSize(drawSize);
+    picPrize_->move(scaled(c.picPrize).topLeft());
+    for (std::size_t i = 0; i < 5; ++i) chkPrize_[i]->setGeometry(scaled(c.chkPrize[i]));
+    cmdMoney_->setGeometry(scaled(c.cmdMoney));
+}
+
+void CheckPage::RefreshResultMarks() {
+    picCMulti_->setMarks(state_.cCMulti().GetMarks());
+}
+
+void CheckPage::RefreshGrading() {
+    picCheck_->refresh();
+    picPrize_->setCounts(state_.Counts());
+}
+
+void CheckPage::RefreshCountBox() {
+    picCGameNo_->setText(state_.CountBox(1));
+}
+
+}  // namespace brenvik::ui
