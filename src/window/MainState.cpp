@@ -72,6 +72,7 @@ void MainState::wireEvents() {
     cCMulti_.SelectChange.subscribe([this] { Grade(); });
     cCMulti_.DloadClick.subscribe([this] {
         gradeNow();
+        refreshAvailability();  // the result is cached now
         WinningsRequest.raise();
     });
     roundList_.IndexChange = [this](int32_t index) { RoundListIndexChange(index); };
@@ -200,7 +201,8 @@ void MainState::LoadResultMarks() {
         for (std::size_t m = 1; m <= 13; ++m) lot[m] = record.Matches[m].LotResult;
         cCMulti_.SetResult(lot);
     } else if (n > 0) {
-        cCMulti_.LoadResultUser();
+        // A broken file of the round is reported and must not leave another round's result.
+        if (!cCMulti_.LoadResultUser()) cCMulti_.Clear();
     } else {
         // No round: no result of another round may stay on the sheet.
         cCMulti_.Clear();

@@ -446,6 +446,19 @@ TEST_F(MainStateTest, TheCheckPageGradesOnEveryResultAndKeepsTheUsersMarks) {
     EXPECT_EQ(s.cCMulti().GetMarks()[13], 2);
 }
 
+TEST_F(MainStateTest, ABrokenResultFileLeavesTheSheetEmptyWithItsMessage) {
+    folder.write("SysData/Temp/Brenvik_Result_1201.dat", "0,9,0\r\n");
+    MainState s(library);
+    s.InitializeQuiet();
+    s.SetRoundEntry("1200", RoundEntrySource::Typing);
+    s.cCMulti().cMulti_MouseDown(1, 1, MouseLeft, 0);
+    s.SetRoundEntry("1201", RoundEntrySource::Typing);
+    EXPECT_EQ(s.cCMulti().GetMarks(), MultiMarks{});
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_EQ(boxes.boxes[0].text, "Brenvik_Result_1201.dat\r\nファイルの読込に失敗しました。");
+    EXPECT_EQ(folder.read("SysData/Temp/Brenvik_Result_1201.dat"), "0,9,0\r\n");
+}
+
 TEST_F(MainStateTest, TheResultDownloadGradesAndAsksForTheWinnings) {
     cacheResult();
     copyFixture("singles.csv", "Qel-1201.csv");
@@ -458,6 +471,7 @@ TEST_F(MainStateTest, TheResultDownloadGradesAndAsksForTheWinnings) {
     s.ShowPage(3);
     s.cCMulti().cMulti_DloadClick();
     EXPECT_EQ(asked, 1);
+    EXPECT_FALSE(s.Availability().Official[2]);  // nothing left to download
     EXPECT_TRUE(s.Counts().Complete);
     int32_t total = 0;
     for (int32_t c : s.WinningCounts()) total += c;
