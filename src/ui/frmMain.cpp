@@ -215,12 +215,14 @@ void frmMain::RefreshSingleMode() {
 }
 
 void frmMain::RefreshGames() {
-    picMulti_->gameList()->setSchedule(state_.GameSchedule());
+    for (GameListView* list : {picMulti_->gameList(), picCheckBase_->gameList()})
+        list->setSchedule(state_.GameSchedule());
     if (state_.Page() != 0) RefreshVotes();
 }
 
 void frmMain::RefreshVotes() {
-    picMulti_->gameList()->setVote(state_.CurrentVote());
+    for (GameListView* list : {picMulti_->gameList(), picCheckBase_->gameList()})
+        list->setVote(state_.CurrentVote());
 }
 
 void frmMain::ShowPage() {

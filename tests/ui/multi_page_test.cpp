@@ -17,6 +17,7 @@
 #include "app/clsFileStream.h"
 #include "engine/PatternTable.h"
 #include "lottery/CurrentRound.h"
+#include "ui/CheckPage.h"
 #include "ui/MultiPage.h"
 #include "ui/RoundListPage.h"
 #include "ui/frmMain.h"
@@ -134,8 +135,10 @@ TEST_F(MultiPageTest, MarkingWithTheMouse) {
     w.show();
     w.imgMenu_Click(1);
     MarkSheetView* sheet = w.multiPage()->sheet();
-    // The match list shows the round's pairings and, on this page, its vote status.
+    // The match lists show the round's pairings and, off the round list, its vote status.
     EXPECT_EQ(w.multiPage()->gameList()->text().List(3, 1), " 札幌");
+    EXPECT_EQ(w.checkPage()->gameList()->text().List(3, 1), " 札幌");
+    EXPECT_GT(w.checkPage()->gameList()->text().Vote(1).home, 0);
     clickCell(sheet, 1, 1);
     EXPECT_EQ(mark(w, 1, 1), 2);
     EXPECT_EQ(sheet->marks(), w.state().Marks());
