@@ -317,6 +317,7 @@ MoneyWindowPlacement MoneyListModel::ReadPlacement(const Settings& settings) {
                                       [](int32_t w) { return w <= MaxColumnWidth; });
         for (std::size_t c = 0; sane && c < widths->size() && c < placement.widths.size(); ++c)
             if ((*widths)[c] >= 0) placement.widths[c] = (*widths)[c];
+        placement.widthsApplied = sane;
     }
     return placement;
 }

@@ -28,6 +28,7 @@ struct MoneyWindowPlacement {
     bool applied = false;                             // a stored position was found
     double left = 0, top = 0, width = 0, height = 0;  // twips
     std::array<int32_t, 25> widths{};
+    bool widthsApplied = false;  // stored column widths were found
 };
 
 // The payout window's list as a model a virtual list view reads cell by cell: rows keep

@@ -1,6 +1,7 @@
 #include "ui/frmMoney.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -8,6 +9,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -211,6 +213,7 @@ void frmMoney::ApplyPlacement() {
     QHeaderView* header = lvwMain_->horizontalHeader();
     for (int c = 0; c < MoneyListModel::ColumnCount; ++c)
         header->resizeSection(c, placement.widths[static_cast<std::size_t>(c)]);
+    if (!placement.widthsApplied) WidenToCells();
     restored_ = MoneyWindowOpening::RestoredRect(placement, brenvik::screen().logicalDpiX(),
                                                  brenvik::screen().logicalDpiY(), screenRects());
     // Without a stored position the window covers its owner.
@@ -218,6 +221,28 @@ void frmMoney::ApplyPlacement() {
     if (restored_) {
         move(restored_->x, restored_->y);
         resize(std::max(restored_->w, 1), std::max(restored_->h, 1));
+    }
+}
+
+void frmMoney::WidenToCells() {
+    // The designed widths suit the design's font; the fonts here are wider, so a column whose
+    // first rows would be cut opens wider. Measured here through the delegate, as the view
+    // measures only the rows it shows and shows none before it is laid out.
+    QStyleOptionViewItem option;
+    option.initFrom(lvwMain_);
+    option.font = lvwMain_->font();
+    option.fontMetrics = QFontMetrics(option.font);
+    const int32_t rows = std::min<int32_t>(list_.RowCount(), 64);
+    QHeaderView* header = lvwMain_->horizontalHeader();
+    for (int c = 0; c < MoneyListModel::FillerColumn; ++c) {
+        int need = 0;
+        for (int32_t r = 0; r < rows; ++r) {
+            const QModelIndex index = model_->index(r, c);
+            need = std::max(need,
+                            lvwMain_->itemDelegateForIndex(index)->sizeHint(option, index).width());
+        }
+        // One pixel more for the grid line.
+        if (need + 1 > header->sectionSize(c)) header->resizeSection(c, need + 1);
     }
 }
 

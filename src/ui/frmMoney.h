@@ -78,6 +78,8 @@ class frmMoney : public QDialog {
   private:
     void BuildMenus();
     void ApplyPlacement();
+    // Without stored widths: widens the columns whose first rows would be cut.
+    void WidenToCells();
     void StorePlacement();
     void RefreshStatus(int32_t keyCode = 0);
     // The view's selection from the core model's (after a sort or an inversion).

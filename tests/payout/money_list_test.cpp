@@ -250,6 +250,7 @@ TEST(MoneyListModel, CaptionAndStoredPlacement) {
     EXPECT_EQ(p.left, 100);
     EXPECT_EQ(p.height, 6000);
     EXPECT_EQ(p.widths[0], 60);
+    EXPECT_TRUE(p.widthsApplied);
     EXPECT_EQ(p.widths[1], 25);  // negative: keeps its width
     EXPECT_EQ(p.widths[2], 0);
     EXPECT_EQ(p.widths[3], 40);
@@ -267,6 +268,7 @@ TEST(MoneyListModel, CaptionAndStoredPlacement) {
     for (const char* bad : badWidths) {
         s.WindowMoneyColumn = bad;
         EXPECT_EQ(MoneyListModel::ReadPlacement(s).widths[0], 50) << bad;
+        EXPECT_FALSE(MoneyListModel::ReadPlacement(s).widthsApplied) << bad;
     }
     s.WindowMoney = "-300,-200,9000,6000";  // left of the screen: the window decides
     EXPECT_TRUE(MoneyListModel::ReadPlacement(s).applied);
