@@ -74,9 +74,10 @@ frmView* frmView::mnuTool_PatternChecker(PatternViewOwner& owner, QWidget* owner
         for (frmView* v :
              ownerWindow->findChildren<frmView*>(QString(), Qt::FindDirectChildrenOnly))
             if (v->isVisible()) open = v;
-    QAction* item = owner.PatternCheckerItem();
-    if (item && item->isChecked()) {
-        if (open) open->close();
+    // The view keeps the item ticked exactly while it is open; asking the view rather than the
+    // tick also holds when a checkable item has toggled itself before its command runs.
+    if (open) {
+        open->close();
         return nullptr;
     }
     if (!open) open = new frmView(owner, ownerWindow);

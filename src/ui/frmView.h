@@ -19,7 +19,7 @@ class frmView : public QWidget {
     frmView(PatternViewOwner& owner, QWidget* ownerWindow);
     ~frmView() override;
 
-    // The main window's command パターンチェック: closes the open view when the item is ticked;
+    // The main window's command パターンチェック: closes the open view (its item is ticked);
     // otherwise opens one (without blocking) and, when the pattern list has patterns, shows the
     // selected pattern, under its condition when its kind is not 0. Returns the open view.
     static frmView* mnuTool_PatternChecker(PatternViewOwner& owner, QWidget* ownerWindow,

@@ -124,6 +124,16 @@ TEST_F(PatternViewWindowTest, MenuTickFollowsEveryWayOfClosing) {
     EXPECT_FALSE(main.item->isChecked());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(closed.isNull());
+
+    // Wired to the checkable item as the main window's menu wires it: the item toggles itself
+    // before the command runs, and the tick still follows the view.
+    QObject::connect(main.item, &QAction::triggered, &main,
+                     [&main] { frmView::mnuTool_PatternChecker(main, &main, true); });
+    main.item->trigger();
+    EXPECT_TRUE(main.item->isChecked());
+    EXPECT_NE(main.findChild<frmView*>(), nullptr);
+    main.item->trigger();
+    EXPECT_FALSE(main.item->isChecked());
 }
 
 TEST_F(PatternViewWindowTest, ClosingTheMainWindowWithTheViewOpen) {
