@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <sstream>
 
+#include <unistd.h>
+
 #include "UiFixture.h"
 #include "support/PrivateCups.h"
 #include "ui/frmPrint.h"
@@ -89,7 +91,9 @@ TEST_F(CupsPrintTest, SinglesAndTestPrintThroughAPdfQueue) {
     test::PrivateCups cups;
     std::string error;
     ASSERT_TRUE(cups.Start(error)) << error;
-    ASSERT_TRUE(cups.AddPdfQueue("BrenvikPDF", true, error)) << error;
+    // A name of its own: the PDF driver's settings file is named after the queue, in /etc/cups.
+    const std::string queue = "BrenvikPDF" + std::to_string(::getpid());
+    ASSERT_TRUE(cups.AddPdfQueue(queue, true, error)) << error;
 
     // Ten singles: single k has outcome digit (k + m) % 3 in match m.
     std::vector<int32_t> singles;
@@ -107,8 +111,8 @@ TEST_F(CupsPrintTest, SinglesAndTestPrintThroughAPdfQueue) {
     frmPrint w(nullptr, MarkSheetPrint(singles, 45, "", "yosou.kvr"));
     w.show();
     // The new Printer.ini names the system's default printer, which the window selects.
-    ASSERT_EQ(w.cmbPrinters->currentText(), QStringLiteral("BrenvikPDF")) << cups.LogTail();
-    EXPECT_EQ(frmPrint::PrinterName(), "BrenvikPDF");
+    ASSERT_EQ(w.cmbPrinters->currentText().toStdString(), queue) << cups.LogTail();
+    EXPECT_EQ(frmPrint::PrinterName(), queue);
     w.txtLeft->setText(QStringLiteral("2.5"));
     w.txtTop->setText(QStringLiteral("-1"));
     w.chkOpenNo->setChecked(true);
@@ -162,12 +166,12 @@ TEST_F(CupsPrintTest, SinglesAndTestPrintThroughAPdfQueue) {
     EXPECT_GT(grid.darkest(120, 150), 240);  // below the sheet: nothing
 
     // The printer goes away between opening and OK: the back end's message, nothing else.
-    ASSERT_TRUE(cups.RemoveQueue("BrenvikPDF", error)) << error;
+    ASSERT_TRUE(cups.RemoveQueue(queue, error)) << error;
     boxes.boxes.clear();
     w.cmdPrint->click();
     ASSERT_EQ(boxes.boxes.size(), 1u);
     PrintJob job;
-    job.printerName = "BrenvikPDF";
+    job.printerName = queue;
     job.pages.emplace_back();
     std::string backEnd;
     ASSERT_FALSE(PrintJobToPrinter(job, backEnd));
