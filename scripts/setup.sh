@@ -12,6 +12,7 @@ packages=(
   fonts-ipafont-gothic fonts-ipafont-mincho
   xvfb xauth poppler-utils imagemagick xdotool xclip
   clang libclang-rt-14-dev
+  cups printer-driver-cups-pdf
 )
 
 missing=()

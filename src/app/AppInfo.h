@@ -7,7 +7,11 @@ namespace brenvik::app {
 inline constexpr const char* Title = "Brenvik";
 inline constexpr const char* ProductName = "Brenvik";
 inline constexpr const char* CompanyName = "Talvenmoore";
-inline constexpr const char* LegalCopyright = "Copyright (C) 2026 Talvenmoore";
+// Build settings (CMake cache: BRENVIK_LEGAL_NOTICE, BRENVIK_MAKER_WEB, BRENVIK_MAKER_MAIL),
+// defined in AppInfo.cpp alone so that changing one rebuilds one file.
+extern const char* const LegalCopyright;
+extern const char* const MakerWeb;
+extern const char* const MakerMail;
 inline constexpr const char* ExeName = "brenvik";
 inline constexpr int VersionMajor = BRENVIK_VERSION_MAJOR;
 inline constexpr int VersionMinor = BRENVIK_VERSION_MINOR;

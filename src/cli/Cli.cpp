@@ -155,19 +155,8 @@ int cmdReport(Context& c) {
         c.err << "パターンID：" << *id << " が見つかりません。\n";
         return Failed;
     }
-    const PatternRecord& p = PatternTable().at(index);
     // The pattern view's choice of text.
-    const int32_t condition = p.Kind == KindPlain ? KindPlain : *n;
-    std::string text;
-    if (condition >= 0 && condition <= 13) {
-        std::string codes;
-        for (const auto& code : p.Codes) codes += (codes.empty() ? "" : " ") + code;
-        text = basPattern::PatternReport(p.Doubles, p.Triples, utf8::trim(codes), condition);
-    } else if (condition == KindComposite) {
-        text = "条件マルチ 「合成理論のため未確定」";
-    } else if (condition == KindPlain) {
-        text = "通常マルチです";
-    }
+    std::string text = basPattern::ReportText(PatternTable().at(index), *n);
     text = toLf(text);
     c.out << text;
     if (!text.empty() && text.back() != '\n') c.out << '\n';

@@ -528,18 +528,23 @@ std::string PatternReport(int32_t D, int32_t T, const std::string& codes, int32_
 
 namespace brenvik::basPattern {
 
-std::string ViewReport(const PatternRecord& p, bool conditional) {
-    std::string codes;
-    for (const std::string& c : p.Codes) {
-        if (!codes.empty()) codes += ' ';
-        codes += c;
-    }
-    int32_t N = conditional ? p.Kind : 0;
+std::string ReportText(const PatternRecord& p, int32_t N) {
     if (p.Kind == KindPlain) N = KindPlain;
-    if (N >= 0 && N <= 13) return PatternReport(p.Doubles, p.Triples, utf8::trim(codes), N);
+    if (N >= 0 && N <= 13) {
+        std::string codes;
+        for (const std::string& c : p.Codes) {
+            if (!codes.empty()) codes += ' ';
+            codes += c;
+        }
+        return PatternReport(p.Doubles, p.Triples, utf8::trim(codes), N);
+    }
     if (N == KindComposite) return "条件マルチ 「合成理論のため未確定」";
     if (N == KindPlain) return "通常マルチです";
     return {};
+}
+
+std::string ViewReport(const PatternRecord& p, bool conditional) {
+    return ReportText(p, conditional ? p.Kind : 0);
 }
 
 }  // namespace brenvik::basPattern

@@ -57,9 +57,12 @@ Probabilities ProbabilitiesOf(const std::vector<std::array<int32_t, 4>>& table);
 // error (a shape beyond 13 positions).
 std::string PatternReport(int32_t D, int32_t T, const std::string& codes, int32_t N);
 
+// The text for a pattern under condition N, shared by the pattern view and the command line:
+// the analysis for N 0 to 13, the composite's and the plain multi's sentences for 9999 and
+// 10000, nothing for any other N. A plain multi (kind 10000) is named whatever N is.
+std::string ReportText(const PatternRecord& p, int32_t N);
 // What the pattern view shows for a pattern: the plain report (conditional false) or the
-// report under the pattern's condition; a composite's condition and a plain multi are named
-// instead, and a kind the report cannot handle gives an empty text.
+// report under the pattern's condition (its kind).
 std::string ViewReport(const PatternRecord& p, bool conditional);
 
 // Codes text split at single blanks, as the library writes them; an empty text has no codes.

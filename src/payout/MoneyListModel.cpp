@@ -303,21 +303,43 @@ MoneyWindowPlacement MoneyListModel::ReadPlacement(const Settings& settings) {
     MoneyWindowPlacement placement;
     for (std::size_t c = 0; c < placement.widths.size(); ++c)
         placement.widths[c] = Columns()[c].width;
-    if (!settings.WindowMoney.empty()) {
-        const auto rect = basIniFile::StringToLongList(settings.WindowMoney);
-        if (rect.size() < 4) err::raise(err::SubscriptOutOfRange);
+    // A hand-edited or damaged value is ignored as a whole, so that the window still opens.
+    if (const auto rect = WholeNumbers(settings.WindowMoney);
+        rect && rect->size() >= 4 && (*rect)[2] > 0 && (*rect)[3] > 0) {
         placement.applied = true;
-        placement.left = rect[0];
-        placement.top = rect[1];
-        placement.width = rect[2];
-        placement.height = rect[3];
+        placement.left = (*rect)[0];
+        placement.top = (*rect)[1];
+        placement.width = (*rect)[2];
+        placement.height = (*rect)[3];
     }
-    if (!settings.WindowMoneyColumn.empty()) {
-        const auto widths = basIniFile::StringToLongList(settings.WindowMoneyColumn);
-        for (std::size_t c = 0; c < widths.size() && c < placement.widths.size(); ++c)
-            if (widths[c] >= 0) placement.widths[c] = widths[c];
+    if (const auto widths = WholeNumbers(settings.WindowMoneyColumn)) {
+        const bool sane = std::all_of(widths->begin(), widths->end(),
+                                      [](int32_t w) { return w <= MaxColumnWidth; });
+        for (std::size_t c = 0; sane && c < widths->size() && c < placement.widths.size(); ++c)
+            if ((*widths)[c] >= 0) placement.widths[c] = (*widths)[c];
+        placement.widthsApplied = sane;
     }
     return placement;
+}
+
+std::optional<std::vector<int32_t>> MoneyListModel::WholeNumbers(const std::string& strText) {
+    if (strText.empty()) return std::nullopt;
+    std::size_t start = 0;
+    while (true) {
+        const auto comma = strText.find(',', start);
+        const std::string piece = strText.substr(start, comma - start);
+        // Only whole numbers: StringToLongList would read a damaged piece as 0.
+        if (!classic::isNumeric(piece) || piece.find_first_of(".eEdD&") != std::string::npos)
+            return std::nullopt;
+        try {
+            (void)classic::toLong(piece);
+        } catch (const std::exception&) {
+            return std::nullopt;
+        }
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+    }
+    return basIniFile::StringToLongList(strText);
 }
 
 void MoneyListModel::StorePlacement(Settings& settings, double left, double top, double width,

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,7 @@ struct MoneyWindowPlacement {
     bool applied = false;                             // a stored position was found
     double left = 0, top = 0, width = 0, height = 0;  // twips
     std::array<int32_t, 25> widths{};
+    bool widthsApplied = false;  // stored column widths were found
 };
 
 // The payout window's list as a model a virtual list view reads cell by cell: rows keep
@@ -103,8 +105,12 @@ class MoneyListModel {
     static std::string ProposedFileName(int32_t lngRound);
 
     // WindowMoney (left, top, width, height) and WindowMoneyColumn (widths by index, negatives
-    // skipped). A WindowMoney of fewer than four numbers throws error 9.
+    // skipped). A value that is not a list of whole numbers (or a WindowMoney of fewer than
+    // four, or without a size) is ignored, as is a column width beyond MaxColumnWidth.
     static MoneyWindowPlacement ReadPlacement(const Settings& settings);
+    // The numbers of a stored list; nullopt when empty or when any piece is no whole number.
+    static std::optional<std::vector<int32_t>> WholeNumbers(const std::string& strText);
+    static constexpr int32_t MaxColumnWidth = 10000;
     // The window's rectangle rounded to whole twips and the widths of columns 0 to 23.
     static void StorePlacement(Settings& settings, double left, double top, double width,
                                double height, const std::array<int32_t, 25>& widths);

@@ -194,6 +194,14 @@ TEST(PatternReport, ViewChoosesTheConditionByKind) {
         EXPECT_EQ(basPattern::ViewReport(p, false), texts[0]) << kind;
         EXPECT_EQ(basPattern::ViewReport(p, true), texts[1]) << kind;
     }
+    // The command line's condition: any N, a plain multi named whatever N is.
+    p.Kind = 2;
+    EXPECT_EQ(basPattern::ReportText(p, 13), basPattern::PatternReport(2, 0, "00 11", 13));
+    EXPECT_EQ(basPattern::ReportText(p, 9999), "条件マルチ 「合成理論のため未確定」");
+    EXPECT_EQ(basPattern::ReportText(p, -1), "");
+    EXPECT_EQ(basPattern::ReportText(p, 14), "");
+    p.Kind = 10000;
+    EXPECT_EQ(basPattern::ReportText(p, 3), "通常マルチです");
     EXPECT_NE(plain.find("\r\n 002  -  2  -   -  >>> 01\r\n 003  -  2  -   -  >>> 10\r\n 004  1  - "
                          " 1   -  >>> 11\r\n"),
               std::string::npos);

@@ -244,17 +244,34 @@ TEST(MoneyListModel, CaptionAndStoredPlacement) {
     EXPECT_FALSE(p.applied);
     EXPECT_EQ(p.widths[14], 90);
     s.WindowMoney = "100,200,9000,6000";
-    s.WindowMoneyColumn = "60,-1,x,40";
+    s.WindowMoneyColumn = "60,-1,0,40";
     p = MoneyListModel::ReadPlacement(s);
     EXPECT_TRUE(p.applied);
     EXPECT_EQ(p.left, 100);
     EXPECT_EQ(p.height, 6000);
     EXPECT_EQ(p.widths[0], 60);
+    EXPECT_TRUE(p.widthsApplied);
     EXPECT_EQ(p.widths[1], 25);  // negative: keeps its width
-    EXPECT_EQ(p.widths[2], 0);   // not a number reads as 0
+    EXPECT_EQ(p.widths[2], 0);
     EXPECT_EQ(p.widths[3], 40);
-    s.WindowMoney = "1,2,3";
-    EXPECT_THROW(MoneyListModel::ReadPlacement(s), RuntimeError);
+    EXPECT_EQ(p.widths[4], 25);  // beyond the list: as designed
+
+    // Damaged values are ignored rather than failing the opening.
+    const char* badRects[] = {"1,2,3",        "a,b,c,d",    "10,20,0,500",
+                              "10,20,500,-5", "1.5,2,3,4",  "10,20,99999999999,400",
+                              ",,,",          "10;20;30;40"};
+    for (const char* bad : badRects) {
+        s.WindowMoney = bad;
+        EXPECT_FALSE(MoneyListModel::ReadPlacement(s).applied) << bad;
+    }
+    const char* badWidths[] = {"60,-1,x,40", "60,,40", "60,2147483648", "60,20000"};
+    for (const char* bad : badWidths) {
+        s.WindowMoneyColumn = bad;
+        EXPECT_EQ(MoneyListModel::ReadPlacement(s).widths[0], 50) << bad;
+        EXPECT_FALSE(MoneyListModel::ReadPlacement(s).widthsApplied) << bad;
+    }
+    s.WindowMoney = "-300,-200,9000,6000";  // left of the screen: the window decides
+    EXPECT_TRUE(MoneyListModel::ReadPlacement(s).applied);
 
     std::array<int32_t, 25> widths{};
     for (std::size_t i = 0; i < widths.size(); ++i) widths[i] = static_cast<int32_t>(i);

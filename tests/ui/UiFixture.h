@@ -14,9 +14,16 @@ class UiTest : public ::testing::Test {
   protected:
     UiTest() {
         std::filesystem::create_directories(folder.path() / "SysData");
-        basIniFile::MemoryInitialize();
+        resetSettings();
     }
-    ~UiTest() override { basIniFile::MemoryInitialize(); }
+    ~UiTest() override { resetSettings(); }
+
+    // The defaults, and no stored payout window (the defaults leave the window texts alone).
+    static void resetSettings() {
+        basIniFile::MemoryInitialize();
+        basIniFile::values().WindowMoney.clear();
+        basIniFile::values().WindowMoneyColumn.clear();
+    }
 
     TempProgramFolder folder;
     MessageRecorder boxes;

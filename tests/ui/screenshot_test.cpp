@@ -6,10 +6,22 @@
 #include <QMenuBar>
 #include <QPainter>
 
+#include <QAction>
+#include <QHeaderView>
+#include <QMainWindow>
+#include <QTableView>
+#include <random>
+
 #include "UiFixture.h"
+#include "engine/PatternTable.h"
+#include "payout/VoteFixture.h"
+#include "ui/frmAbout.h"
 #include "ui/frmLoadQel.h"
 #include "ui/frmMain.h"
+#include "ui/frmMoney.h"
 #include "ui/frmOption.h"
+#include "ui/frmPrint.h"
+#include "ui/frmView.h"
 
 namespace brenvik::ui {
 namespace {
@@ -63,6 +75,54 @@ TEST_F(ScreenshotTest, LoadingWindow) {
     ASSERT_NE(notice, nullptr);
     EXPECT_TRUE(notice->text().startsWith(QStringLiteral("Copyright (C) 2026 Talvenmoore")));
     save(w, "frmLoadQel");
+}
+
+TEST_F(ScreenshotTest, PayoutWindow) {
+    std::mt19937 rng(3);
+    std::vector<int32_t> singles;
+    for (int n = 0; n < 40; ++n) singles.push_back(n * 39000 + 5);
+    frmMoney w;
+    ASSERT_TRUE(w.Open(test::randomVotes(1234, rng), singles, MoneyListModel::AllPossible()));
+    w.resize(900, 420);
+    w.ColumnClick(14);
+    w.ColumnClick(14);
+    for (int r : {0, 1, 4})
+        w.lvwMain()->model()->setData(w.lvwMain()->model()->index(r, 0), Qt::Checked,
+                                      Qt::CheckStateRole);
+    w.lvwMain()->selectRow(2);
+    save(w, "frmMoney");
+}
+
+TEST_F(ScreenshotTest, PrintWindow) {
+    frmPrint w(nullptr, MarkSheetPrint(std::vector<int32_t>(25, 0), 45, "A", "yosou.kvr"));
+    save(w, "frmPrint");
+}
+
+class ScreenshotMain : public QMainWindow, public PatternViewOwner {
+  public:
+    int32_t GetSelectQel() const override { return 1; }
+    bool GetTopWindow() const override { return false; }
+    QAction* PatternCheckerItem() const override { return nullptr; }
+};
+
+TEST_F(ScreenshotTest, PatternViewAndAboutBox) {
+    PatternRecord p;
+    p.ID = 1;
+    p.Doubles = 3;
+    p.Triples = 1;
+    p.Kind = 1;
+    p.Codes = {"0000", "0110", "1011", "1102", "0121", "1000"};
+    PatternTable() = PatternLibrary({p});
+    ScreenshotMain main;
+    main.setGeometry(0, 0, 795, 509);
+    main.show();
+    frmView* v = frmView::mnuTool_PatternChecker(main, &main, true);
+    save(*v, "frmView");
+    v->close();
+    PatternTable() = PatternLibrary();
+
+    frmAbout about(nullptr, false, "1.0.0");
+    save(about, "frmAbout");
 }
 
 }  // namespace

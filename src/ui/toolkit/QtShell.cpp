@@ -12,7 +12,9 @@ namespace brenvik::ui {
 namespace {
 
 bool isAddress(const QString& s) {
-    return s.contains(QStringLiteral("://"));
+    // mailto: has no "//" but is an address all the same (it starts the mail program).
+    return s.contains(QStringLiteral("://")) ||
+           s.startsWith(QStringLiteral("mailto:"), Qt::CaseInsensitive);
 }
 
 QUrl urlOf(const QString& s) {

@@ -1,0 +1,20 @@
+#include "window/PatternView.h"
+
+#include "engine/PatternTable.h"
+#include "engine/basPattern.h"
+#include "window/MoneyWindowOpening.h"
+
+namespace brenvik {
+
+Rect PatternView::Place(const Rect& mainFrame, int32_t ownWidth, double dpiY) {
+    const int32_t offset = RoundHalfEven(TopOffsetTwips / MoneyWindowOpening::TwipsPerPixel(dpiY));
+    return Rect{mainFrame.x + mainFrame.w - ownWidth, mainFrame.y + offset, ownWidth,
+                mainFrame.h - offset};
+}
+
+std::string PatternView::Text(int32_t lngSelectQel, bool blnConditional) {
+    if (lngSelectQel <= 0 || lngSelectQel > PatternCount()) return {};
+    return basPattern::ViewReport(PatternTable()(lngSelectQel), blnConditional);
+}
+
+}  // namespace brenvik
