@@ -20,8 +20,12 @@
 #include "ui/PageIcons.h"
 #include "ui/RoundListPage.h"
 #include "ui/SinglesPage.h"
+#include "ui/frmAbout.h"
+#include "ui/frmMoney.h"
 #include "ui/frmOption.h"
+#include "ui/frmPrint.h"
 #include "ui/frmResult.h"
+#include "ui/frmView.h"
 #include "ui/toolkit/PictureButton.h"
 #include "ui/toolkit/QtText.h"
 #include "ui/views/GameListView.h"
@@ -141,11 +145,6 @@ QWidget* frmMain::pageContainer(int32_t page) const {
 }
 
 void frmMain::ConnectMenu() {
-    // The subordinate windows are not built yet.
-    for (QAction* a : {menu_.mnuFile_Print, menu_.mnuTool_Money, menu_.mnuTool_PatternChecker})
-        a->setEnabled(false);
-    picCheckBase_->moneyButton()->setEnabled(false);
-
     connect(menu_.mnuFile_new, &QAction::triggered, this, [this] { mnuFile_new_Click(); });
     connect(menu_.mnuFile_Open, &QAction::triggered, this, [this] { state_.OpenCommand(); });
     connect(menu_.mnuFile_SaveAs, &QAction::triggered, this, [this] { state_.SaveAsCommand(); });
@@ -171,6 +170,12 @@ void frmMain::ConnectMenu() {
     connect(menu_.mnuTool_ClipCopy, &QAction::triggered, this,
             [this] { state_.ClipCopyCommand(); });
     connect(menu_.mnuTool_Option, &QAction::triggered, this, [this] { mnuTool_Option_Click(); });
+    connect(menu_.mnuTool_Money, &QAction::triggered, this, [this] { mnuTool_Money_Click(); });
+    connect(picCheckBase_, &CheckPage::MoneyClicked, this, [this] { mnuTool_Money_Click(); });
+    connect(menu_.mnuFile_Print, &QAction::triggered, this, [this] { mnuFile_Print_Click(); });
+    connect(menu_.mnuTool_PatternChecker, &QAction::triggered, this, [this] {
+        frmView::mnuTool_PatternChecker(*this, this, state_.Selection().PatternPresent());
+    });
     connect(menu_.mnuHelp_Version, &QAction::triggered, this, [this] { mnuHelp_Version_Click(); });
 }
 
@@ -385,8 +390,20 @@ void frmMain::mnuTool_Option_Click() {
 }
 
 void frmMain::mnuHelp_Version_Click() {
-    showInformation(app::Title, std::string(app::ProductName) + " Version " +
-                                    basStandard::AppVersionText() + "\r\n" + app::LegalCopyright);
+    frmAbout::ShowForm(this, GetTopWindow(), basStandard::AppVersionText());
+}
+
+void frmMain::mnuTool_Money_Click() {
+    // The window estimates the singles the prediction has now.
+    state_.SetQelData();
+    frmMoney::OpenFromMain(this, GetTopWindow(), state_.CurrentVote(), state_.Singles(),
+                           state_.cCMulti().GetMarks());
+}
+
+void frmMain::mnuFile_Print_Click() {
+    state_.SetQelData();
+    frmPrint::ShowForm(this, state_.SingleCount(), state_.SingleNumbers(), state_.Round(), "",
+                       GetLoadFileName());
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {

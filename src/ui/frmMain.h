@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ui/MainMenu.h"
+#include "ui/PatternViewOwner.h"
 #include "ui/frmWinInet.h"
 #include "window/MainState.h"
 #include "window/MainViewState.h"
@@ -22,17 +23,18 @@ class SinglesPage;
 // picMain. The working state and its algorithms live in MainState; the window routes its
 // events there and redraws what the state reports. Closing it saves the settings and ends
 // the program.
-class frmMain : public QMainWindow {
+class frmMain : public QMainWindow, public PatternViewOwner {
     Q_OBJECT
   public:
     explicit frmMain(QWidget* parent = nullptr);
     ~frmMain() override;
 
     // Dialogs stay above the window while it is kept on top.
-    bool GetTopWindow() const { return view_.TopMost; }
+    bool GetTopWindow() const override { return view_.TopMost; }
     // The file-name part of the file last loaded or saved.
     std::string GetLoadFileName() const { return state_.LoadFileName(); }
-    int32_t GetSelectQel() const { return state_.Selection().GetSelectQel(); }
+    int32_t GetSelectQel() const override { return state_.Selection().GetSelectQel(); }
+    QAction* PatternCheckerItem() const override { return menu_.mnuTool_PatternChecker; }
     int32_t GetSingleCount() const { return state_.SingleCount(); }
     int32_t GetPatternID() const { return state_.Selection().GetPatternID(); }
 
@@ -79,6 +81,8 @@ class frmMain : public QMainWindow {
     void mnuView_VoteGraphText_Click();
     void mnuView_TopWindow_Click();
     void mnuTool_Option_Click();
+    void mnuTool_Money_Click();
+    void mnuFile_Print_Click();
     void mnuHelp_Version_Click();
 
     MainMenu menu_;

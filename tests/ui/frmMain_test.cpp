@@ -9,6 +9,7 @@
 
 #include "UiFixture.h"
 #include "app/basStandard.h"
+#include "ui/frmAbout.h"
 #include "ui/frmMain.h"
 #include "ui/frmOption.h"
 #include "ui/toolkit/PictureButton.h"
@@ -34,8 +35,7 @@ TEST_F(MainWindowTest, OpeningAppliesTheStoredViewSize) {
         int32_t storedAfter;
     };
     const Case cases[] = {
-        {1, 1, "mnuView_Nomal", 1},
-        {2, 2, "mnuView_Min", 2},
+        {1, 1, "mnuView_Nomal", 1}, {2, 2, "mnuView_Min", 2},
         {3, 2, "mnuView_Min", 2},  // a stored mark size opens as the standard size
         {0, 2, "mnuView_Min", 2},  // as does a size the program does not know
         {7, 2, "mnuView_Min", 2},
@@ -180,14 +180,22 @@ TEST_F(MainWindowTest, ClosingWritesTheSettingsOnce) {
     EXPECT_TRUE(boxes.boxes.empty());
 }
 
-TEST_F(MainWindowTest, VersionItemShowsNameAndVersion) {
+TEST_F(MainWindowTest, VersionItemOpensTheAboutBoxWithTheVersion) {
     frmMain w;
+    w.show();
+    std::string version;
+    QTimer::singleShot(0, [&] {
+        if (auto* box = qobject_cast<frmAbout*>(QApplication::activeModalWidget())) {
+            version = box->lblVersion->text().toStdString();
+            box->reject();
+        }
+    });
+    QTimer::singleShot(5000, &w, [] {
+        if (QWidget* m = QApplication::activeModalWidget()) m->close();
+    });
     w.menu().mnuHelp_Version->trigger();
-    ASSERT_EQ(boxes.boxes.size(), 1u);
-    EXPECT_EQ(boxes.boxes[0].icon, MessageIcon::Information);
-    EXPECT_EQ(boxes.boxes[0].title, "Brenvik");
-    EXPECT_NE(boxes.boxes[0].text.find("Brenvik Version " + basStandard::AppVersionText()),
-              std::string::npos);
+    EXPECT_EQ(version, "Version " + basStandard::AppVersionText() + " [Final Version]");
+    EXPECT_TRUE(boxes.boxes.empty());
 }
 
 TEST_F(MainWindowTest, OptionsOpenModallyAndOnTopWithTheWindow) {

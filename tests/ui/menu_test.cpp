@@ -80,15 +80,14 @@ TEST_F(MainMenuTest, WithoutARoundTheDataItemsAreOff) {
     frmMain w;  // no cached round: round 0
     const MainMenu& m = w.menu();
     for (QAction* a :
-         {m.mnuFile_Print, m.mnuData_OfficialDownload[0], m.mnuData_OfficialDownload[1],
-          m.mnuData_OfficialDownload[2], m.mnuData_SetNoGame, m.mnuData_SetNoGameClear,
-          m.mnuTool_Money, m.mnuTool_PatternChecker})
+         {m.mnuData_OfficialDownload[0], m.mnuData_OfficialDownload[1],
+          m.mnuData_OfficialDownload[2], m.mnuData_SetNoGame, m.mnuData_SetNoGameClear})
         EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
     for (QAction* a :
          {m.mnuFile_new, m.mnuFile_Open, m.mnuFile_SaveAs, m.mnuFile_Csv_Open, m.mnuFile_Csv_Save,
           m.mnuFile_End, m.mnuView_VoteGraph, m.mnuView_VoteGraphText, m.mnuView_Nomal,
-          m.mnuView_Min, m.mnuView_Mark, m.mnuView_TopWindow, m.mnuTool_ClipCopy,
-          m.mnuTool_Option, m.mnuHelp_Version})
+          m.mnuView_Min, m.mnuView_Mark, m.mnuView_TopWindow, m.mnuTool_ClipCopy, m.mnuTool_Option,
+          m.mnuHelp_Version, m.mnuFile_Print, m.mnuTool_Money, m.mnuTool_PatternChecker})
         EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
 }
 

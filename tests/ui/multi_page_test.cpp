@@ -4,9 +4,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -21,6 +23,9 @@
 #include "ui/MultiPage.h"
 #include "ui/RoundListPage.h"
 #include "ui/frmMain.h"
+#include "ui/frmMoney.h"
+#include "ui/frmPrint.h"
+#include "ui/frmView.h"
 #include "ui/views/GameListView.h"
 #include "ui/views/MarkSheetView.h"
 
@@ -272,6 +277,52 @@ TEST_F(MultiPageTest, MarkSizeShowsTheSheetAloneAndStandardBringsTheRestBack) {
     EXPECT_EQ(w.multiPage()->sheet()->drawSize(), 1);
     EXPECT_EQ(w.multiPage()->sheet()->pos(), QPoint(221, 5));
     EXPECT_EQ(w.multiPage()->patternPanel()->geometry(), QRect(297, 346, 636, 234));
+}
+
+// The subordinate windows open from the main window with what it holds.
+TEST_F(MultiPageTest, TheToolsOpenTheirWindowsWithThePrediction) {
+    frmMain w;
+    w.show();
+    w.imgMenu_Click(1);
+    for (int m = 1; m <= 13; ++m) clickCell(w.multiPage()->sheet(), 1, m);
+    clickCell(w.multiPage()->sheet(), 0, 1);  // one double: the plain pattern, 2 singles
+
+    // The payout window over the round's cached vote status and the two singles.
+    int32_t rows = -1;
+    QTimer::singleShot(0, [&] {
+        if (auto* money = qobject_cast<frmMoney*>(QApplication::activeModalWidget())) {
+            rows = money->list().RowCount();
+            money->close();
+        }
+    });
+    QTimer::singleShot(5000, &w, [] {
+        if (QWidget* m = QApplication::activeModalWidget()) m->close();
+    });
+    w.menu().mnuTool_Money->trigger();
+    EXPECT_EQ(rows, 2);
+
+    // The print window with the two singles' numbers, the round and no file name.
+    std::string lastPage;
+    QTimer::singleShot(0, [&] {
+        if (auto* print = qobject_cast<frmPrint*>(QApplication::activeModalWidget())) {
+            lastPage = print->txtEnd->text().toStdString();
+            print->reject();
+        }
+    });
+    w.menu().mnuFile_Print->trigger();
+    EXPECT_EQ(lastPage, "1");
+
+    // The pattern view beside the window, ticked while it is open.
+    QAction* checker = w.menu().mnuTool_PatternChecker;
+    checker->trigger();
+    auto* view = w.findChild<frmView*>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->isVisible());
+    EXPECT_TRUE(checker->isChecked());
+    EXPECT_EQ(view->txtMain->toPlainText().toStdString(), "通常マルチです");
+    checker->trigger();
+    EXPECT_FALSE(checker->isChecked());
+    EXPECT_TRUE(boxes.boxes.empty());
 }
 
 // Pictures of the window for a person to look at: pages 0 and 1 in the three sizes, with a
