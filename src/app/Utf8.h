@@ -15,6 +15,8 @@ std::string encode(char32_t c);
 bool isValid(std::string_view text);
 // Invalid bytes replaced by U+FFFD.
 std::string sanitize(std::string_view text);
+// The same in place; valid text is left as it is, without a copy.
+void sanitizeInPlace(std::string& text);
 
 std::size_t length(std::string_view text);
 std::string left(std::string_view text, std::size_t count);

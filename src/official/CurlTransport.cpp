@@ -13,8 +13,22 @@ struct Transfer {
     std::string body;
     bool tooLarge = false;
     bool responded = false;
+    bool sized = false;
+    CURL* handle = nullptr;
     const HttpRequest* request = nullptr;
 };
+
+// A body of announced length gets its room at once, instead of growing by doubling to up to
+// twice its size.
+void reserveAnnounced(Transfer& t) {
+    if (t.sized) return;
+    t.sized = true;
+    curl_off_t length = -1;
+    if (curl_easy_getinfo(t.handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK &&
+        length > 0 && static_cast<curl_off_t>(t.body.size()) < length &&
+        length <= static_cast<curl_off_t>(HttpTransport::MaxBodyBytes))
+        t.body.reserve(static_cast<std::size_t>(length));
+}
 
 void noteResponse(Transfer& t) {
     if (t.responded) return;
@@ -31,6 +45,7 @@ size_t onData(char* data, size_t size, size_t count, void* user) {
     auto& t = *static_cast<Transfer*>(user);
     const size_t n = size * count;
     noteResponse(t);
+    reserveAnnounced(t);
     if (t.body.size() + n > HttpTransport::MaxBodyBytes) {
         t.tooLarge = true;
         return 0;  // aborts the transfer with CURLE_WRITE_ERROR
@@ -85,6 +100,7 @@ HttpResponse CurlTransport::get(const HttpRequest& request) {
     }
     CURL* c = h.get();
     Transfer t;
+    t.handle = c;
     t.request = &request;
     char errbuf[CURL_ERROR_SIZE] = {};
 
@@ -138,6 +154,7 @@ HttpResponse CurlTransport::get(const HttpRequest& request) {
     for (int i = 0; i < attempts; ++i) {
         errbuf[0] = '\0';
         t.body.clear();
+        t.sized = false;
         rc = curl_easy_perform(c);
         if (rc != CURLE_COULDNT_CONNECT || t.responded) break;
     }

@@ -153,7 +153,8 @@ std::string clsWinInet::GetHttpDataStringUTF8(const std::string& strUrl,
     try {
         std::string bytes;
         if (GetHttpData(strUrl, bytes, strProxy, objOwnerForm) <= 0) return {};
-        return utf8::sanitize(bytes);
+        utf8::sanitizeInPlace(bytes);
+        return bytes;
     } catch (const RuntimeError& e) {
         report_.error("GetHttpDataStringUTF8", e);
     } catch (const std::exception& e) {
@@ -171,7 +172,8 @@ std::string clsWinInet::GetHttpDataString(const std::string& strUrl, const std::
             case 0:
                 return cp932::toUtf8(bytes);
             case 8:
-                return utf8::sanitize(bytes);
+                utf8::sanitizeInPlace(bytes);
+                return bytes;
             default:
                 report_.message("GetHttpDataString",
                                 "コード番号が異常です（" + std::to_string(bytCode) + "）");
