@@ -2,8 +2,8 @@
 // generated files, and its peak memory is measured.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
+#include <vector>
 
 #include "official/HttpTransport.h"
 #include "support/ChildProcess.h"
@@ -73,6 +73,37 @@ TEST_F(BoundedCost, APageIsReadInLessThanFourTimesItsSize) {
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_EQ(r.err,
               "brenvik-cli: " + big + " is larger than a page download can be (33554432 bytes)\n");
+}
+
+// Every code of a shape of that many triples ("000000" ... "222222"), joined by blanks.
+std::string allTripleCodes(int triples) {
+    std::vector<std::string> codes{""};
+    for (int i = 0; i < triples; ++i) {
+        std::vector<std::string> longer;
+        for (const std::string& c : codes)
+            for (const char digit : {'0', '1', '2'}) longer.push_back(c + digit);
+        codes = std::move(longer);
+    }
+    std::string text;
+    for (const std::string& c : codes) text += (text.empty() ? "" : " ") + c;
+    return text;
+}
+
+TEST_F(BoundedCost, ASmallLibraryFileOfHugeCompositesIsRefused) {
+    // 27 kB: 64 lines, each composing every single of 13 triples (1,594,323 codes).
+    std::string text = "PatternCount, 66\r\nPatternList, 1, X, Y\r\n";
+    text += "D00T06, 1, 77700001, 999:999:999:999:999, 1, 0, " + allTripleCodes(6) + ", @\r\n";
+    text += "D00T07, 1, 77700002, 999:999:999:999:999, 1, 0, " + allTripleCodes(7) + ", @\r\n";
+    for (int i = 0; i < 64; ++i)
+        text += "D00T13, 1, " + std::to_string(77700100 + i) +
+                ", 999:999:999:999:999, 1, 9999, 77700001-77700002, @\r\n";
+    const std::string path = file("ExData/qel101.dat", text);
+    const test::ChildRun r = cli({"check"});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(r.err.find("多重理論の組合せが多すぎます\nFile:" + path), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find(path + "ファイルが壊れています\n"), std::string::npos) << r.err;
+    expectPeakBelow(r, 300 * MiB);
 }
 
 }  // namespace
