@@ -152,6 +152,16 @@ std::size_t length(std::string_view s) {
     return count;
 }
 
+std::string clip(std::string_view s, std::size_t maxChars) {
+    std::size_t i = 0;
+    for (std::size_t chars = 0; i < s.size() && chars < maxChars; ++chars) {
+        const std::size_t n = validLength(s, i);
+        i += n ? n : 1;
+    }
+    if (i >= s.size()) return std::string(s);
+    return std::string(s.substr(0, i)) + "…";
+}
+
 std::string mid(std::string_view s, std::size_t start, std::size_t count) {
     if (start < 1) start = 1;
     const auto o = offsets(s);

@@ -26,6 +26,10 @@ std::string mid(std::string_view text, std::size_t start, std::size_t count = st
 // 1-based character position of `what` at or after character `start`, 0 when absent.
 std::size_t find(std::string_view text, std::string_view what, std::size_t start = 1);
 
+// At most `maxChars` characters of the text, "…" in place of the rest: a message that quotes
+// a file's text stays readable whatever the file holds.
+std::string clip(std::string_view text, std::size_t maxChars);
+
 // Blanks (U+0020) removed at both ends / the left / the right.
 std::string trim(std::string_view text);
 std::string trimLeft(std::string_view text);
