@@ -12,6 +12,7 @@ namespace {
 struct Transfer {
     std::string body;
     bool tooLarge = false;
+    bool cancelled = false;
     bool responded = false;
     bool sized = false;
     CURL* handle = nullptr;
@@ -41,10 +42,16 @@ size_t onHeader(char*, size_t size, size_t count, void* user) {
     return size * count;
 }
 
+bool stopWanted(Transfer& t) {
+    if (!t.cancelled && t.request->cancelled && t.request->cancelled()) t.cancelled = true;
+    return t.cancelled;
+}
+
 size_t onData(char* data, size_t size, size_t count, void* user) {
     auto& t = *static_cast<Transfer*>(user);
     const size_t n = size * count;
     noteResponse(t);
+    if (stopWanted(t)) return 0;
     reserveAnnounced(t);
     if (t.body.size() + n > HttpTransport::MaxBodyBytes) {
         t.tooLarge = true;
@@ -58,7 +65,7 @@ size_t onData(char* data, size_t size, size_t count, void* user) {
 int onXfer(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     auto& t = *static_cast<Transfer*>(user);
     if (t.request->onProgress) t.request->onProgress(t.body.size());
-    return 0;
+    return stopWanted(t) ? 1 : 0;
 }
 
 bool startsWith(std::string_view text, std::string_view prefix) {
@@ -140,6 +147,8 @@ HttpResponse CurlTransport::get(const HttpRequest& request) {
         curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
         curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, seconds);
     }
+    if (request.totalTimeoutMs > 0)
+        curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, static_cast<long>(request.totalTimeoutMs));
     curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, onHeader);
     curl_easy_setopt(c, CURLOPT_HEADERDATA, &t);
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, onData);
@@ -156,7 +165,11 @@ HttpResponse CurlTransport::get(const HttpRequest& request) {
         t.body.clear();
         t.sized = false;
         rc = curl_easy_perform(c);
-        if (rc != CURLE_COULDNT_CONNECT || t.responded) break;
+        if (rc != CURLE_COULDNT_CONNECT || t.responded || t.cancelled) break;
+    }
+    if (t.cancelled) {
+        result.error = "the transfer was stopped";
+        return result;
     }
     if (t.tooLarge || rc == CURLE_FILESIZE_EXCEEDED) {
         result.error = "the body exceeds the size limit";

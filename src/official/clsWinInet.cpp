@@ -7,6 +7,7 @@
 #include "app/RuntimeError.h"
 #include "app/Utf8.h"
 #include "official/HttpTransport.h"
+#include "official/basTotoSettings.h"
 
 namespace brenvik {
 
@@ -54,6 +55,7 @@ bool DownloadQuestion(const std::string& strSubject, bool blnDQuestion, bool bln
 clsWinInet::clsWinInet() {
     ConnectTimeout(15);
     ReceiveTimeout(30);
+    TotalTimeout(basTotoSettings::values().DownloadTimeLimit);
 }
 
 clsWinInet::~clsWinInet() = default;
@@ -75,6 +77,9 @@ void clsWinInet::ReceiveTimeout(int32_t seconds) {
 }
 void clsWinInet::SendTimeout(int32_t seconds) {
     sendTimeoutMs_ = secondsToMs(seconds);
+}
+void clsWinInet::TotalTimeout(int32_t seconds) {
+    totalTimeoutMs_ = secondsToMs(seconds);
 }
 
 void clsWinInet::newLine(const std::string& text) const {
@@ -105,6 +110,9 @@ int32_t clsWinInet::GetHttpData(const std::string& strUrl, std::string& bytRecvD
     request.connectTimeoutMs = connectTimeoutMs_;
     request.receiveTimeoutMs = receiveTimeoutMs_;
     request.sendTimeoutMs = sendTimeoutMs_;
+    request.totalTimeoutMs = totalTimeoutMs_;
+    // The window's 中止 button; without the window there is nothing to press.
+    request.cancelled = [this] { return progressOpen_ && downloadProgress().cancelRequested(); };
     request.connectRetries = connectRetries_;
     bool responded = false;
     std::size_t dots = 0;
