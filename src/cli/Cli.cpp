@@ -8,9 +8,9 @@
 #include "app/basMain.h"
 #include "cli/FileCommands.h"
 #include "cli/Library.h"
+#include "cli/OfficialCommands.h"
 #include "cli/PayoutCommands.h"
 #include "cli/PrintCommand.h"
-#include "cli/OfficialCommands.h"
 #include "cli/StreamMessages.h"
 #include "engine/PatternSelection.h"
 #include "engine/PatternTable.h"
@@ -163,10 +163,16 @@ int cmdReport(Context& c) {
         std::string codes;
         for (const auto& code : p.Codes) codes += (codes.empty() ? "" : " ") + code;
         text = basPattern::PatternReport(p.Doubles, p.Triples, utf8::trim(codes), condition);
+        // An empty report is a failed one (a shape beyond 13 matches); its error was shown.
+        if (text.empty()) return Failed;
     } else if (condition == KindComposite) {
         text = "条件マルチ 「合成理論のため未確定」";
     } else if (condition == KindPlain) {
         text = "通常マルチです";
+    } else {
+        c.err << "brenvik-cli: no report for condition " << condition
+              << " (0 to 13, 9999 or 10000)\n";
+        return Failed;
     }
     text = toLf(text);
     c.out << text;

@@ -160,6 +160,8 @@ int cmdFetch(const std::vector<std::string>& args, std::ostream& out, std::ostre
                 store.FalseDialog(*round);
                 return Failed;
             }
+            // The program keeps what it downloads; a cache it could not write is a failure.
+            if (store.CacheFailed()) return Failed;
             clsXmlSchedule xml;
             xml.Schedule(store.Schedule());
             return print(out, xml.GetXmlString());
@@ -171,6 +173,7 @@ int cmdFetch(const std::vector<std::string>& args, std::ostream& out, std::ostre
                 store.FalseDialog(*round);
                 return Failed;
             }
+            if (store.CacheFailed()) return Failed;
             const VoteRecord record = store.Vote();
             if (!store.CheckVoteFile(record.Kaisaikai, record.Group)) noteInterim(err);
             clsXmlVote xml;
@@ -184,6 +187,7 @@ int cmdFetch(const std::vector<std::string>& args, std::ostream& out, std::ostre
                 store.FalseDialog(*round);
                 return Failed;
             }
+            if (store.CacheFailed()) return Failed;
             clsXmlResult xml;
             xml.Result(store.Result());
             return print(out, xml.GetXmlString());
