@@ -7,6 +7,7 @@
 
 #include "app/Cp932.h"
 #include "official/clsXmlSchedule.h"
+#include "support/ChildProcess.h"
 #include "support/Recorders.h"
 
 namespace brenvik {
@@ -96,6 +97,19 @@ void writeSchedule(int32_t round) {
     clsXmlSchedule xml;
     xml.Schedule(r);
     ASSERT_TRUE(xml.XmlSave(xml.GetFileName(round, "")));
+}
+
+// The page count pdfinfo gives.
+int pdfPages(const std::string& path) {
+    std::string out;
+    if (FILE* p = popen(("pdfinfo '" + path + "'").c_str(), "r")) {
+        char buf[4096];
+        std::size_t n;
+        while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+        pclose(p);
+    }
+    const std::size_t at = out.find("Pages:");
+    return at == std::string::npos ? -1 : std::atoi(out.c_str() + at + 6);
 }
 
 // The x of a single box before the shift: slot 1..10, outcome 1, 0, 2.
@@ -192,12 +206,38 @@ TEST(CliPrint, LandscapeTestPrintAndRoundOption) {
     EXPECT_TRUE(page.dark(34.0, 19.75 + 5 * 7 + 127.5));  // units digit 7
 }
 
+TEST(CliPrint, AnyNumberOfPagesPrintsInBoundedMemory) {
+    test::TempProgramFolder home;
+    home.copyShippedSysData();
+    // 354,294 singles (a plain multi of one double and eleven triples): 35,430 sheets.
+    const std::string multi = "120,123,123,123,123,123,123,123,123,123,123,123,200";
+    const std::string kvr = home.str() + "/all.kvr";
+    const std::string env = "BRENVIK_HOME=" + home.str();
+    ASSERT_EQ(test::runChild({BRENVIK_CLI_PATH, "save-kvr", multi, "11199001", "1201", kvr}, {env})
+                  .exitCode,
+              0);
+    const test::ChildRun run =
+        test::runChild({BRENVIK_CLI_PATH, "print", kvr, home.str() + "/all.pdf"}, {env});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(pdfPages(home.str() + "/all.pdf"), 35430);
+    if (!test::sanitizedBuild()) {
+        EXPECT_LT(run.peakRssKb, 300 * 1024);
+    }
+}
+
 #endif
 
 TEST(CliPrint, Errors) {
     test::TempProgramFolder home;
     home.write("bad.csv", "1,0,2\r\n");
     home.write("empty.csv", "");
+    // Data files may store numbers that are no singles.
+    const std::string header =
+        ";Talvenmoore Data File (.kvr)\r\n;\r\n\r\nSoftware    = Brenvik\r\nSoftVersion = 1\r\n"
+        "DataType    = toto\r\nDataVersion = 1\r\n\r\nKaisaikai = 1201\r\n\r\n"
+        "SingleCount = 2\r\n\r\n<SingleData>\r\n0\r\n";
+    home.write("minus.kvr", header + "FFFFFFFF\r\n</SingleData>\r\n");
+    home.write("beyond.kvr", header + "1853D3\r\n</SingleData>\r\n");
     struct Case {
         std::string arguments;
         int code;
@@ -217,6 +257,9 @@ TEST(CliPrint, Errors) {
     cases.push_back({"print '" + home.str() + "/empty.csv'" + out, 1, "no singles to print"});
     cases.push_back({"print '" + home.str() + "/bad.csv' /no/such/folder/x.pdf --test", 1,
                      "/no/such/folder/x.pdf"});
+    for (const char* kvr : {"minus.kvr", "beyond.kvr"})
+        cases.push_back({"print '" + home.str() + "/" + kvr + "'" + out, 1,
+                         "インデックスが有効範囲にありません。 ( 9 )"});
 #else
     for (auto& c : cases) c = {"print a.csv b.pdf", 1, "printing is not available in this build"};
 #endif

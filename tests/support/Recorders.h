@@ -20,7 +20,7 @@ struct RecordedMessage {
 
 // Installs itself as the message boxes for its lifetime and records every box.
 class MessageRecorder final : public Messages {
-public:
+  public:
     MessageRecorder();
     ~MessageRecorder() override;
     void show(MessageIcon icon, const std::string& title, const std::string& text) override;
@@ -34,7 +34,7 @@ public:
 };
 
 class BusyRecorder final : public BusyPointer {
-public:
+  public:
     BusyRecorder();
     ~BusyRecorder() override;
     void begin() override { ++depth, ++begun; }
@@ -44,7 +44,7 @@ public:
 };
 
 class ProgressRecorder final : public ProgressLog {
-public:
+  public:
     ProgressRecorder();
     ~ProgressRecorder() override;
     void open(const std::string& title) override { titles.push_back(title), opened = true; }
@@ -53,14 +53,21 @@ public:
         steps.emplace_back(value, maximum);
     }
     void close() override { opened = false; }
+    void allowCancel(bool allowed) override { cancelAllowed = allowed; }
+    // 中止 pressed once this many progress steps were shown (never when negative).
+    bool cancelRequested() const override {
+        return cancelAfterSteps >= 0 && static_cast<long long>(steps.size()) >= cancelAfterSteps;
+    }
     bool opened = false;
+    bool cancelAllowed = false;
+    long long cancelAfterSteps = -1;
     std::vector<std::string> titles;
     std::vector<std::string> lines;
     std::vector<std::pair<long long, long long>> steps;
 };
 
 class FixedClock final : public Clock {
-public:
+  public:
     explicit FixedClock(DateTime t);
     ~FixedClock() override;
     DateTime now() const override { return time; }
@@ -69,7 +76,7 @@ public:
 
 // A fresh program folder for one test, removed afterwards; the previous folder is restored.
 class TempProgramFolder {
-public:
+  public:
     TempProgramFolder();
     ~TempProgramFolder();
     TempProgramFolder(const TempProgramFolder&) = delete;
@@ -84,7 +91,7 @@ public:
     // Copies the shipped SysData files into the folder.
     void copyShippedSysData() const;
 
-private:
+  private:
     std::filesystem::path path_;
     std::string previous_;
 };
