@@ -52,6 +52,20 @@ bool endsWith(std::string_view s, std::string_view p) {
     return s.size() >= p.size() && s.substr(s.size() - p.size()) == p;
 }
 
+// Whether normalising would change the piece: a control character, two blanks in a row, the
+// "&" of an entity, or a blank at either end. Most pieces are clean and are taken as they are.
+bool needsNormalising(std::string_view raw) {
+    if (raw.empty()) return false;
+    if (raw.front() == ' ' || raw.back() == ' ') return true;
+    char previous = 0;
+    for (const char c : raw) {
+        if (static_cast<unsigned char>(c) < 32 || c == '&' || (c == ' ' && previous == ' '))
+            return true;
+        previous = c;
+    }
+    return false;
+}
+
 // Nothing but blanks and control characters: empty once normalised.
 bool isBlankPiece(std::string_view raw) {
     for (char c : raw)
@@ -98,17 +112,21 @@ class HtmlWalker {
     void classify(std::string_view raw, bool tag, HtmlToken& t) {
         t = HtmlToken{};
         t.Raw = raw;
-        normalise(raw, text_, scratch_);
-        t.Text = text_;
+        if (needsNormalising(raw)) {
+            normalise(raw, text_, scratch_);
+            t.Text = text_;
+        } else {
+            t.Text = raw;
+        }
         if (inComment_) {
             t.IsComment = true;
-            if (text_.find("-->") != std::string::npos) inComment_ = false;
+            if (t.Text.find("-->") != std::string_view::npos) inComment_ = false;
             return;
         }
         std::string_view name;
         if (tag) {
             t.IsTag = true;
-            const std::string_view text = text_;
+            const std::string_view text = t.Text;
             if (startsWith(text, "<!--")) {
                 t.IsComment = true;
                 if (endsWith(text, "-->") && text.size() >= 7) {

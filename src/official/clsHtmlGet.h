@@ -11,7 +11,8 @@
 
 namespace brenvik {
 
-// An official page as text cells: fetch (or load) a page, tokenize it, keep its items.
+// An official page as text cells: fetch (or load) a page and keep it; its items and cells are
+// cut from it when asked.
 class clsHtmlGet {
   public:
     bool ProgressOpen() const { return net_.ProgressOpen(); }
