@@ -1,8 +1,10 @@
 // The prediction files at their largest: a plain multi of 13 triples, 1,594,323 singles, saved
 // and loaded as a data file and as CSV. Each is set against the bare write or read of the
-// same bytes in the same run; the wait dialog's steps are counted.
+// same bytes in the same run; the wait dialog's steps are counted. And the type check of a
+// data file with a very long first line.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -115,6 +117,44 @@ void BM_ReferenceRead(benchmark::State& state, const char* name) {
     const std::string path = tempPath(name);
     for (auto _ : state) benchmark::DoNotOptimize(clsFileStream::ReadWholeFile(path));
 }
+
+// The type check of a data file whose first line is state.range(0) bytes long, against
+// reading the first 64 KiB of the same file. A header line is short: the check must not
+// grow with the line.
+std::string longLinePath(int64_t length) {
+    const std::string path = tempPath("brenvik-bench-line.kvr");
+    clsFileStream::WriteFileReplacing(
+        path, ";" + std::string(static_cast<std::size_t>(length), 'x') +
+                  "\r\n\r\nSoftware    = Brenvik\r\nSoftVersion = 1\r\nDataType    = toto\r\n"
+                  "DataVersion = 1\r\n\r\n\r\n");
+    return path;
+}
+
+void BM_KvrTypeCheckLongFirstLine(benchmark::State& state) {
+    const std::string path = longLinePath(state.range(0));
+    clsTFileKVR kvr;
+    for (auto _ : state) {
+        int32_t version = 0;
+        benchmark::DoNotOptimize(kvr.DataTypeCheck(path, version));
+    }
+}
+
+void BM_ReferenceFirst64KiB(benchmark::State& state) {
+    const std::string path = longLinePath(state.range(0));
+    std::vector<char> buffer(64 * 1024);
+    for (auto _ : state) {
+        std::FILE* f = std::fopen(path.c_str(), "rb");
+        benchmark::DoNotOptimize(std::fread(buffer.data(), 1, buffer.size(), f));
+        std::fclose(f);
+    }
+}
+
+BENCHMARK(BM_KvrTypeCheckLongFirstLine)
+    ->Arg(64 << 10)
+    ->Arg(1 << 20)
+    ->Arg(8 << 20)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReferenceFirst64KiB)->Arg(8 << 20)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK(BM_KvrSave)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_KvrLoad)->Unit(benchmark::kMillisecond)->Iterations(3);

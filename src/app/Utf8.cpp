@@ -106,8 +106,41 @@ bool isValid(std::string_view s) {
     return true;
 }
 
+namespace {
+
+// The text with every invalid byte replaced by U+FFFD, sized exactly before it is filled: a
+// page of invalid bytes must not cost more than the text it becomes.
+std::string replaceInvalid(std::string_view s) {
+    static constexpr std::string_view Replacement = "\xEF\xBF\xBD";
+    std::size_t size = 0;
+    for (std::size_t i = 0; i < s.size();) {
+        const std::size_t n = validLength(s, i);
+        size += n ? n : Replacement.size();
+        i += n ? n : 1;
+    }
+    std::string out;
+    out.reserve(size);
+    for (std::size_t i = 0; i < s.size();) {
+        const std::size_t n = validLength(s, i);
+        if (n == 0) {
+            out += Replacement;
+            ++i;
+        } else {
+            out.append(s, i, n);
+            i += n;
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
 std::string sanitize(std::string_view s) {
-    return isValid(s) ? std::string(s) : encode(decode(s));
+    return isValid(s) ? std::string(s) : replaceInvalid(s);
+}
+
+void sanitizeInPlace(std::string& text) {
+    if (!isValid(text)) text = replaceInvalid(text);
 }
 
 std::size_t length(std::string_view s) {
@@ -117,6 +150,16 @@ std::size_t length(std::string_view s) {
         i += n ? n : 1;
     }
     return count;
+}
+
+std::string clip(std::string_view s, std::size_t maxChars) {
+    std::size_t i = 0;
+    for (std::size_t chars = 0; i < s.size() && chars < maxChars; ++chars) {
+        const std::size_t n = validLength(s, i);
+        i += n ? n : 1;
+    }
+    if (i >= s.size()) return std::string(s);
+    return std::string(s.substr(0, i)) + "…";
 }
 
 std::string mid(std::string_view s, std::size_t start, std::size_t count) {

@@ -15,6 +15,8 @@ std::string encode(char32_t c);
 bool isValid(std::string_view text);
 // Invalid bytes replaced by U+FFFD.
 std::string sanitize(std::string_view text);
+// The same in place; valid text is left as it is, without a copy.
+void sanitizeInPlace(std::string& text);
 
 std::size_t length(std::string_view text);
 std::string left(std::string_view text, std::size_t count);
@@ -23,6 +25,10 @@ std::string right(std::string_view text, std::size_t count);
 std::string mid(std::string_view text, std::size_t start, std::size_t count = std::string::npos);
 // 1-based character position of `what` at or after character `start`, 0 when absent.
 std::size_t find(std::string_view text, std::string_view what, std::size_t start = 1);
+
+// At most `maxChars` characters of the text, "…" in place of the rest: a message that quotes
+// a file's text stays readable whatever the file holds.
+std::string clip(std::string_view text, std::size_t maxChars);
 
 // Blanks (U+0020) removed at both ends / the left / the right.
 std::string trim(std::string_view text);

@@ -130,8 +130,9 @@ RuntimeError clsFileSystemObject::ToRuntimeError(const std::error_code& ec) {
     if (ec == std::errc::permission_denied || ec == std::errc::operation_not_permitted ||
         ec == std::errc::read_only_file_system)
         number = err::PermissionDenied;
-    else if (ec == std::errc::no_space_on_device || ec == std::errc::file_too_large ||
-             ec == std::errc::io_error)
+    else if (ec == std::errc::no_space_on_device)
+        number = err::DiskFull;
+    else if (ec == std::errc::file_too_large || ec == std::errc::io_error)
         number = err::DeviceIO;
     else if (isNotFound(ec))
         number = err::PathNotFound;

@@ -156,7 +156,16 @@ int cmdReport(Context& c) {
         return Failed;
     }
     // The pattern view's choice of text.
-    std::string text = basPattern::ReportText(PatternTable().at(index), *n);
+    const PatternRecord& p = PatternTable().at(index);
+    const int32_t condition = p.Kind == KindPlain ? KindPlain : *n;
+    if ((condition < 0 || condition > 13) && condition != KindComposite && condition != KindPlain) {
+        c.err << "brenvik-cli: no report for condition " << condition
+              << " (0 to 13, 9999 or 10000)\n";
+        return Failed;
+    }
+    std::string text = basPattern::ReportText(p, *n);
+    // An empty report is a failed one (a shape beyond 13 matches); its error was shown.
+    if (text.empty()) return Failed;
     text = toLf(text);
     c.out << text;
     if (!text.empty() && text.back() != '\n') c.out << '\n';

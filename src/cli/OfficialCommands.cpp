@@ -1,13 +1,15 @@
 #include "cli/OfficialCommands.h"
 
+#include <algorithm>
 #include <fstream>
 #include <optional>
-#include <sstream>
+#include <utility>
 
 #include "app/Messages.h"
 #include "app/basMain.h"
 #include "cli/Cli.h"
 #include "cli/StreamMessages.h"
+#include "official/HttpTransport.h"
 #include "official/basTotoSettings.h"
 #include "official/clsHtmlResult.h"
 #include "official/clsHtmlSchedule.h"
@@ -62,13 +64,32 @@ void noteInterim(std::ostream& err) {
     err << "note: interim figures; the program writes no cache file for them\n";
 }
 
-bool readUtf8File(const std::string& path, std::string& text) {
+// A saved page, held to the size a download may have: a bigger one was never a download.
+bool readPageFile(const std::string& path, std::string& text, std::ostream& err) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream s;
-    s << in.rdbuf();
-    text = s.str();
-    return !in.bad();
+    if (!in) {
+        err << "brenvik-cli: cannot read " << path << '\n';
+        return false;
+    }
+    constexpr std::size_t cap = HttpTransport::MaxBodyBytes;
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    in.seekg(0, std::ios::beg);
+    if (size > 0) text.reserve(std::min(static_cast<std::size_t>(size), cap + 1));
+    char chunk[1 << 16];
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
+        text.append(chunk, static_cast<std::size_t>(in.gcount()));
+        if (text.size() > cap) {
+            err << "brenvik-cli: " << path << " is larger than a page download can be (" << cap
+                << " bytes)\n";
+            return false;
+        }
+    }
+    if (in.bad()) {
+        err << "brenvik-cli: cannot read " << path << '\n';
+        return false;
+    }
+    return true;
 }
 
 bool startUpChecks(std::ostream& err) {
@@ -88,15 +109,12 @@ int cmdPage(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     const auto round = parseRound(args[2]);
     if (!kind || !round) return usageError(err);
     std::string html;
-    if (!readUtf8File(args[1], html)) {
-        err << "brenvik-cli: cannot read " << args[1] << '\n';
-        return Failed;
-    }
+    if (!readPageFile(args[1], html, err)) return Failed;
     if (!startUpChecks(err)) return Failed;
     switch (*kind) {
         case Kind::Schedule: {
             clsHtmlSchedule reader;
-            const bool read = reader.ReadPage(html, *round, "");
+            const bool read = reader.ReadPage(std::move(html), *round, "");
             if (!read || !clsSchedule::IsComplete(reader.Schedule()))
                 return fail(clsSchedule::FalseDialogMessage(*round, reader.Unpublished()));
             clsXmlSchedule xml;
@@ -106,7 +124,7 @@ int cmdPage(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         case Kind::Vote: {
             clsHtmlVote reader;
             bool final = false;
-            const bool read = reader.ReadPage(html, final);
+            const bool read = reader.ReadPage(std::move(html), final);
             if (!read || !clsVote::IsValid(reader.Vote()))
                 return fail(clsVote::FalseDialogMessage(*round, reader.Unpublished()));
             if (!final) noteInterim(err);
@@ -116,7 +134,7 @@ int cmdPage(const std::vector<std::string>& args, std::ostream& out, std::ostrea
         }
         case Kind::Result: {
             clsHtmlResult reader;
-            const bool read = reader.ReadPage(html, "");
+            const bool read = reader.ReadPage(std::move(html), "");
             if (!read || !clsResult::IsValid(reader.Result()))
                 return fail(clsResult::FalseDialogMessage(*round, reader.Unpublished()));
             clsXmlResult xml;
@@ -142,6 +160,8 @@ int cmdFetch(const std::vector<std::string>& args, std::ostream& out, std::ostre
                 store.FalseDialog(*round);
                 return Failed;
             }
+            // The program keeps what it downloads; a cache it could not write is a failure.
+            if (store.CacheFailed()) return Failed;
             clsXmlSchedule xml;
             xml.Schedule(store.Schedule());
             return print(out, xml.GetXmlString());
@@ -153,6 +173,7 @@ int cmdFetch(const std::vector<std::string>& args, std::ostream& out, std::ostre
                 store.FalseDialog(*round);
                 return Failed;
             }
+            if (store.CacheFailed()) return Failed;
             const VoteRecord record = store.Vote();
             if (!store.CheckVoteFile(record.Kaisaikai, record.Group)) noteInterim(err);
             clsXmlVote xml;
@@ -166,6 +187,7 @@ int cmdFetch(const std::vector<std::string>& args, std::ostream& out, std::ostre
                 store.FalseDialog(*round);
                 return Failed;
             }
+            if (store.CacheFailed()) return Failed;
             clsXmlResult xml;
             xml.Result(store.Result());
             return print(out, xml.GetXmlString());

@@ -89,26 +89,28 @@ int runPrint(const std::vector<std::string>& args, std::ostream&, std::ostream& 
     const std::string ini = PrinterIni::FilePath();
     if (fso.FileExists(ini) && !PrinterIni::Load(ini, "", settings)) return Failed;
 
+    // Numbers that are no singles would print wrong sheets: refused as the payout list does.
+    if (!MarkSheetPrint::CheckSingles(singles.numbers)) return Failed;
+
     const int32_t round = a->round.value_or(singles.round);
     const MarkSheetPrint print(std::move(singles.numbers), round, "", fso.GetFileName(a->file));
     const PrintRequest request = print.InitialRequest(settings);
 
-    // A file is one document: the pages of separate print jobs follow one another in it.
-    PrintJob pdf;
-    if (a->test) {
-        pdf = print.TestJob(request);
-    } else {
-        for (PrintJob& job : print.PrintJobs(request)) {
-            if (pdf.pages.empty()) pdf.orientation = job.orientation;
-            for (PrintPage& page : job.pages) pdf.pages.push_back(std::move(page));
-        }
-    }
-    if (pdf.pages.empty()) {
-        err << "brenvik-cli: no singles to print in " << a->file << '\n';
-        return Failed;
-    }
+    // A file is one document: the pages of separate print jobs follow one another in it, made
+    // one at a time however many there are.
     std::string error;
-    if (!ui::PrintJobToPdf(pdf, a->pdf, error)) {
+    bool printed = false;
+    if (a->test) {
+        printed = ui::PrintJobToPdf(print.TestJob(request), a->pdf, error);
+    } else {
+        const PrintStream stream = print.Stream(request);
+        if (stream.pageCount == 0) {
+            err << "brenvik-cli: no singles to print in " << a->file << '\n';
+            return Failed;
+        }
+        printed = ui::PrintStreamToPdf(stream, a->pdf, error);
+    }
+    if (!printed) {
         err << "brenvik-cli: " << error << '\n';
         return Failed;
     }

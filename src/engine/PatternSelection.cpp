@@ -11,6 +11,9 @@
 namespace brenvik {
 namespace {
 
+// Characters of a library line a message quotes at most.
+constexpr std::size_t QuotedChars = 200;
+
 // "#,###0"
 std::string thousands(int64_t value) {
     const std::string digits = std::to_string(value < 0 ? -value : value);
@@ -277,7 +280,8 @@ void PatternSelection::SetQelData(const MultiMarks& marks) {
             showWarning(app::Title,
                         "パターンのコードが正しくないため、シングルに変換できません\r\n"
                         "パターンID [" +
-                            std::to_string(p.ID) + "]\r\nコード [" + code + "]");
+                            std::to_string(p.ID) + "]\r\nコード [" + utf8::clip(code, QuotedChars) +
+                            "]");
             return;
         }
     }

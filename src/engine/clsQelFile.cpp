@@ -23,6 +23,27 @@ const char* const ReadFailed = "読込に失敗しました";
 // composites would otherwise grow without bound.
 constexpr uint64_t MaxCompositeChars = 64ull << 20;
 
+// The composites of the library ask for more memory than the library may take: the file
+// is refused, not just the line.
+class LibraryTooLarge : public RuntimeError {
+  public:
+    LibraryTooLarge() : RuntimeError(err::OutOfMemory, err::describe(err::OutOfMemory)) {}
+};
+
+// What a code of that many characters costs in memory: the string, and its own block when
+// it is too long to be kept inside the string.
+uint64_t codeBytes(std::size_t chars) {
+    const std::size_t inside = std::string().capacity();
+    return sizeof(std::string) + (chars > inside ? chars + 1 + 2 * sizeof(void*) : 0);
+}
+
+// How many codes of A have each length.
+std::map<std::size_t, uint64_t> lengthCounts(const std::vector<std::string>& codes) {
+    std::map<std::size_t, uint64_t> counts;
+    for (const std::string& c : codes) ++counts[c.size()];
+    return counts;
+}
+
 std::vector<std::string> split(std::string_view text, char separator) {
     std::vector<std::string> parts;
     std::size_t start = 0;
@@ -70,6 +91,10 @@ bool clsQelFile::GetAllData() {
     try {
         PatternTable() = PatternLibrary();
         lists_.clear();
+        firstOfID_.clear();
+        indexed_ = 0;
+        compositeBytes_ = 0;
+        faultyLines_ = 0;
         std::vector<PatternRecord> table;
         const std::string main =
             findFile("SysData", "Qel.dat").value_or(programFolder().join("SysData/Qel.dat"));
@@ -84,6 +109,11 @@ bool clsQelFile::GetAllData() {
                 report_.message("GetAllData", *path + "ファイルが壊れています");
                 return false;
             }
+        }
+        // A library without a single pattern is no library: nothing could ever be offered.
+        if (table.empty()) {
+            report_.message("GetAllData", main + "ファイルが壊れています");
+            return false;
         }
         if (HasDuplicateID(table)) {
             report_.message("GetAllData",
@@ -118,15 +148,31 @@ bool clsQelFile::LoadText(std::string_view bytes, const std::string& strPath,
     line_ = 0;
     declared_ = 0;
     counted_ = 0;
+    unshownLines_ = 0;
+    lastFaultyLine_ = -1;
+    if (table.size() < indexed_) {
+        firstOfID_.clear();
+        indexed_ = 0;
+    }
+    for (; indexed_ < table.size(); ++indexed_) firstOfID_.emplace(table[indexed_].ID, indexed_);
     try {
         const std::string text = cp932::toUtf8(bytes);
+        // Lines end at LF, with or without the CR before it: a file saved by another editor
+        // reads the same.
         for (std::size_t pos = 0;;) {
-            const std::size_t eol = text.find("\r\n", pos);
+            const std::size_t eol = text.find('\n', pos);
+            std::string_view line = std::string_view(text).substr(
+                pos, eol == std::string::npos ? std::string::npos : eol - pos);
+            if (eol != std::string::npos && !line.empty() && line.back() == '\r')
+                line.remove_suffix(1);
             ++line_;
-            readLine(text.substr(pos, eol == std::string::npos ? std::string::npos : eol - pos),
-                     table);
+            readLine(line, table);
             if (eol == std::string::npos) break;
-            pos = eol + 2;
+            pos = eol + 1;
+        }
+        if (unshownLines_ > 0) {
+            report_.message("Load", "この他に " + std::to_string(unshownLines_) +
+                                        " 行の読込エラーがあります\r\nFile:" + path_);
         }
         if (counted_ != declared_) {
             report_.message(
@@ -134,13 +180,15 @@ bool clsQelFile::LoadText(std::string_view bytes, const std::string& strPath,
                             std::to_string(declared_) + "→" + std::to_string(counted_));
         }
         return true;
+    } catch (const LibraryTooLarge&) {
+        report("Load", "多重理論の組合せが多すぎます");
     } catch (const std::exception&) {
         report("Load", ReadFailed);
     }
     return false;
 }
 
-void clsQelFile::readLine(const std::string& line, std::vector<PatternRecord>& table) {
+void clsQelFile::readLine(std::string_view line, std::vector<PatternRecord>& table) {
     if (!line.empty() && line.front() == ';') return;
     if (utf8::trim(line).empty()) return;
     std::vector<std::string> f = split(line, ',');
@@ -157,11 +205,11 @@ void clsQelFile::readLine(const std::string& line, std::vector<PatternRecord>& t
         if (classic::isNumeric(f[1])) declared_ = classic::toLong(f[1]);
     } else if (key == "PatternList") {
         need(f, 4);
-        if (!AddPatternList(f)) report("Load", "パターンリストの追加に失敗しました");
+        if (!AddPatternList(f)) lineReport("Load", "パターンリストの追加に失敗しました");
     } else if (f.size() == 8) {
         readPattern(f, table);
     } else {
-        report("Load", ReadFailed);
+        lineReport("Load", ReadFailed);
     }
 }
 
@@ -182,18 +230,22 @@ void clsQelFile::readPattern(std::vector<std::string>& f, std::vector<PatternRec
     if (list) {
         p.ListText = list->Text;
     } else {
-        report("Load", "パターンリストの取得に失敗しました");
+        lineReport("Load", "パターンリストの取得に失敗しました");
     }
     const int32_t kind = classic::toLong(f[5]);
-    if (kind == KindComposite && !SetTRiron(f, table, p.ListText)) {
-        report("Load", "多重理論の取得に失敗しました");
+    bool composed = false;
+    if (kind == KindComposite) {
+        composed = SetTRiron(f, table, p.ListText, p.Codes);
+        if (!composed) lineReport("Load", "多重理論の取得に失敗しました");
     }
     p.Kind = kind;
-    p.Codes = basPattern::SplitCodes(f[6]);
+    if (!composed) p.Codes = basPattern::SplitCodes(f[6]);
     std::string note = f[7];
     if (note == "@") note = list ? list->Note : std::string();
     p.Note = " " + replaceAll(std::move(note), "\\", "\r\n ");
+    firstOfID_.emplace(p.ID, table.size());
     table.push_back(std::move(p));
+    indexed_ = table.size();
     ++counted_;
 }
 
@@ -209,18 +261,21 @@ const clsQelFile::PatternList* clsQelFile::GetPatternList(int32_t n) const {
     return it == lists_.end() ? nullptr : &it->second;
 }
 
+const PatternRecord* clsQelFile::findID(const std::vector<PatternRecord>& table, int32_t id) {
+    const auto it = firstOfID_.find(id);
+    return it == firstOfID_.end() || it->second >= table.size() ? nullptr : &table[it->second];
+}
+
 bool clsQelFile::SetTRiron(std::vector<std::string>& f, const std::vector<PatternRecord>& table,
-                           std::string& listText) {
+                           std::string& listText, std::vector<std::string>& codes) {
     try {
         const auto ids = split(f[6], '-');
         if (ids.size() != 2) err::raise(err::InvalidCall);
         auto find = [&](const std::string& text) -> const PatternRecord& {
             if (!classic::isNumeric(text)) err::raise(err::TypeMismatch);
-            const int32_t id = classic::toLong(text);
-            const auto it = std::find_if(table.begin(), table.end(),
-                                         [&](const PatternRecord& p) { return p.ID == id; });
-            if (it == table.end()) err::raise(err::InvalidCall);
-            return *it;
+            const PatternRecord* p = findID(table, classic::toLong(text));
+            if (!p) err::raise(err::InvalidCall);
+            return *p;
         };
         const PatternRecord& a = find(ids[0]);
         const PatternRecord& b = find(ids[1]);
@@ -233,25 +288,32 @@ bool clsQelFile::SetTRiron(std::vector<std::string>& f, const std::vector<Patter
             charsA * b.Codes.size() + charsB * a.Codes.size() + pairs > MaxCompositeChars) {
             err::raise(err::OutOfMemory);
         }
-        std::string codes;
-        codes.reserve(
-            static_cast<std::size_t>(charsA * b.Codes.size() + charsB * a.Codes.size() + pairs));
-        for (const std::string& cb : b.Codes) {
-            for (const std::string& ca : a.Codes) {
-                if (!codes.empty()) codes += ' ';
-                codes += ca;
-                codes += cb;
-            }
-        }
+        uint64_t bytes = 0;
+        const auto lengthsA = lengthCounts(a.Codes);
+        for (const auto& [lengthB, countB] : lengthCounts(b.Codes))
+            for (const auto& [lengthA, countA] : lengthsA)
+                bytes += countA * countB * codeBytes(lengthA + lengthB);
+        if (compositeBytes_ + bytes > MaxCompositeBytes) throw LibraryTooLarge();
+        compositeBytes_ += bytes;
+
+        std::vector<std::string> composed;
+        composed.reserve(static_cast<std::size_t>(pairs));
+        for (const std::string& cb : b.Codes)
+            for (const std::string& ca : a.Codes) composed.push_back(ca + cb);
+        // As the codes joined by blanks and split again: one empty code is no code at all.
+        if (composed.size() == 1 && composed[0].empty()) composed.clear();
+
         const std::string nameA = GetShapeName(a);
         const std::string nameB = GetShapeName(b);
-        f[6] = std::move(codes);
+        codes = std::move(composed);
         listText += " 　 (" + nameA + "＋" + nameB + ")";
         f[7] = listText + "\\ マルチが１等の時 １等～３等が当選\\ [" + nameA + "]" +
                GetConditionLine(a) + "\\ [" + nameB + "]" + GetConditionLine(b);
         return true;
+    } catch (const LibraryTooLarge&) {
+        throw;
     } catch (const std::exception&) {
-        report("SetTRiron", ReadFailed);
+        lineReport("SetTRiron", ReadFailed);
     }
     return false;
 }
@@ -287,6 +349,14 @@ std::string clsQelFile::tail() const {
 
 void clsQelFile::report(const char* procedure, const std::string& reason) const {
     report_.message(procedure, reason + tail());
+}
+
+void clsQelFile::lineReport(const char* procedure, const std::string& reason) {
+    if (line_ != lastFaultyLine_) {
+        lastFaultyLine_ = line_;
+        if (++faultyLines_ > MaxLineReports) ++unshownLines_;
+    }
+    if (faultyLines_ <= MaxLineReports) report(procedure, reason);
 }
 
 }  // namespace brenvik

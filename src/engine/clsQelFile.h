@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "app/Messages.h"
@@ -25,6 +26,12 @@ class clsQelFile {
 
     // Largest number of codes a composite may have: no multi has more singles.
     static constexpr std::size_t MaxCompositeCodes = 1594323;
+    // Memory the composites of one library may take, all files together: two of the
+    // largest. A library beyond it is refused as broken instead of taking the machine's
+    // memory (64 lines of a small file could otherwise ask for gigabytes).
+    static constexpr uint64_t MaxCompositeBytes = 128ull << 20;
+    // Lines reported one by one in a load; later faulty lines are only counted.
+    static constexpr int32_t MaxLineReports = 5;
 
   private:
     struct PatternList {
@@ -33,20 +40,32 @@ class clsQelFile {
     };
 
     bool Load(const std::string& strPath, std::vector<PatternRecord>& table);
-    void readLine(const std::string& line, std::vector<PatternRecord>& table);
+    void readLine(std::string_view line, std::vector<PatternRecord>& table);
     void readPattern(std::vector<std::string>& f, std::vector<PatternRecord>& table);
     bool AddPatternList(const std::vector<std::string>& f);
     const PatternList* GetPatternList(int32_t n) const;
+    // Composes a 9999 pattern into `codes`; the budget of the library is charged for it.
     bool SetTRiron(std::vector<std::string>& f, const std::vector<PatternRecord>& table,
-                   std::string& listText);
+                   std::string& listText, std::vector<std::string>& codes);
+    const PatternRecord* findID(const std::vector<PatternRecord>& table, int32_t id);
     static std::string GetShapeName(const PatternRecord& p);
     static std::string GetConditionLine(const PatternRecord& p);
     static bool HasDuplicateID(const std::vector<PatternRecord>& table);
 
     std::string tail() const;
     void report(const char* procedure, const std::string& reason) const;
+    // A fault of the current line that loading survives: shown while few lines had one.
+    void lineReport(const char* procedure, const std::string& reason);
 
     std::map<int32_t, PatternList> lists_;
+    // First table index of each ID, kept up to date while loading, so that composites do not
+    // search the whole table each.
+    std::unordered_map<int32_t, std::size_t> firstOfID_;
+    std::size_t indexed_ = 0;
+    uint64_t compositeBytes_ = 0;
+    int32_t faultyLines_ = 0;
+    int32_t unshownLines_ = 0;
+    int32_t lastFaultyLine_ = -1;
     std::string path_;
     int32_t line_ = 0;
     int32_t declared_ = 0;

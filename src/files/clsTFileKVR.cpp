@@ -63,39 +63,61 @@ int32_t hexOf(std::string_view line) {
     return classic::toLong("&H" + std::string(line));
 }
 
-// Up to `count` leading lines of a file, without reading more of it than they need.
-std::vector<std::string> leadingLines(const std::string& strFullPath, std::size_t count) {
+// The longest line the first lines of a data file may have. The program writes none longer
+// than its legal notice; a longer one is no header, and reading on would only cost time.
+constexpr std::size_t MaxHeaderLineBytes = 4096;
+
+// Up to `count` leading lines of a file, without reading more of it than they need. Lines end
+// at CR LF, LF or CR. False, at once, when one of them is longer than any header line.
+bool leadingLines(const std::string& strFullPath, std::size_t count,
+                  std::vector<std::string>& lines) {
     std::ifstream in(strFullPath, std::ios::binary);
     if (!in) {
         if (!clsFileSystemObject().FileExists(strFullPath)) err::raise(err::FileNotFound);
         err::raise(err::PathFileAccess);
     }
+    lines.clear();
     std::string bytes;
-    char chunk[4096];
-    std::vector<std::string> lines;
+    std::size_t start = 0;  // of the line being read
+    std::size_t scan = 0;   // where its end is looked for next
     bool atEnd = false;
-    while (!atEnd) {
+    char chunk[4096];
+    while (lines.size() < count) {
+        const std::size_t end = bytes.find_first_of("\r\n", scan);
+        // A CR as the last byte read may still be followed by its LF.
+        const bool known =
+            end != std::string::npos && (bytes[end] == '\n' || end + 1 < bytes.size() || atEnd);
+        if (known) {
+            if (end - start > MaxHeaderLineBytes) return false;
+            lines.push_back(
+                textfile::fromFileBytes(std::string_view(bytes).substr(start, end - start)));
+            start =
+                end +
+                (bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n' ? 2 : 1);
+            scan = start;
+            continue;
+        }
+        if (bytes.size() - start > MaxHeaderLineBytes) return false;
+        if (atEnd) {
+            // A last line without its end counts.
+            if (start < bytes.size())
+                lines.push_back(textfile::fromFileBytes(std::string_view(bytes).substr(start)));
+            break;
+        }
+        scan = end == std::string::npos ? bytes.size() : end;
         in.read(chunk, sizeof chunk);
         bytes.append(chunk, static_cast<std::size_t>(in.gcount()));
         atEnd = !in;
-        // A line counts once the one after it has begun (or the file has ended).
-        lines.clear();
-        textfile::LineCursor cursor(bytes);
-        std::string_view line;
-        while (cursor.next(line) && lines.size() <= count) lines.emplace_back(line);
-        if (lines.size() > count) break;
     }
-    if (lines.size() > count) lines.resize(count);
-    for (std::string& l : lines) l = textfile::fromFileBytes(l);
-    return lines;
+    return true;
 }
 
 }  // namespace
 
 bool clsTFileKVR::DataTypeCheck(const std::string& strFileName, int32_t& lngDataVersion) {
     try {
-        const std::vector<std::string> lines =
-            leadingLines(clsFileSystemObject().GetFullPath(strFileName), 8);
+        std::vector<std::string> lines;
+        if (!leadingLines(clsFileSystemObject().GetFullPath(strFileName), 8, lines)) return false;
         if (lines.size() < 8) raisePastEnd();
         bool software = false, dataType = false;
         std::string key, value;

@@ -12,9 +12,24 @@ namespace {
 struct Transfer {
     std::string body;
     bool tooLarge = false;
+    bool cancelled = false;
     bool responded = false;
+    bool sized = false;
+    CURL* handle = nullptr;
     const HttpRequest* request = nullptr;
 };
+
+// A body of announced length gets its room at once, instead of growing by doubling to up to
+// twice its size.
+void reserveAnnounced(Transfer& t) {
+    if (t.sized) return;
+    t.sized = true;
+    curl_off_t length = -1;
+    if (curl_easy_getinfo(t.handle, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK &&
+        length > 0 && static_cast<curl_off_t>(t.body.size()) < length &&
+        length <= static_cast<curl_off_t>(HttpTransport::MaxBodyBytes))
+        t.body.reserve(static_cast<std::size_t>(length));
+}
 
 void noteResponse(Transfer& t) {
     if (t.responded) return;
@@ -27,10 +42,17 @@ size_t onHeader(char*, size_t size, size_t count, void* user) {
     return size * count;
 }
 
+bool stopWanted(Transfer& t) {
+    if (!t.cancelled && t.request->cancelled && t.request->cancelled()) t.cancelled = true;
+    return t.cancelled;
+}
+
 size_t onData(char* data, size_t size, size_t count, void* user) {
     auto& t = *static_cast<Transfer*>(user);
     const size_t n = size * count;
     noteResponse(t);
+    if (stopWanted(t)) return 0;
+    reserveAnnounced(t);
     if (t.body.size() + n > HttpTransport::MaxBodyBytes) {
         t.tooLarge = true;
         return 0;  // aborts the transfer with CURLE_WRITE_ERROR
@@ -43,7 +65,7 @@ size_t onData(char* data, size_t size, size_t count, void* user) {
 int onXfer(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     auto& t = *static_cast<Transfer*>(user);
     if (t.request->onProgress) t.request->onProgress(t.body.size());
-    return 0;
+    return stopWanted(t) ? 1 : 0;
 }
 
 bool startsWith(std::string_view text, std::string_view prefix) {
@@ -85,6 +107,7 @@ HttpResponse CurlTransport::get(const HttpRequest& request) {
     }
     CURL* c = h.get();
     Transfer t;
+    t.handle = c;
     t.request = &request;
     char errbuf[CURL_ERROR_SIZE] = {};
 
@@ -124,6 +147,8 @@ HttpResponse CurlTransport::get(const HttpRequest& request) {
         curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
         curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, seconds);
     }
+    if (request.totalTimeoutMs > 0)
+        curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, static_cast<long>(request.totalTimeoutMs));
     curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, onHeader);
     curl_easy_setopt(c, CURLOPT_HEADERDATA, &t);
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, onData);
@@ -138,8 +163,13 @@ HttpResponse CurlTransport::get(const HttpRequest& request) {
     for (int i = 0; i < attempts; ++i) {
         errbuf[0] = '\0';
         t.body.clear();
+        t.sized = false;
         rc = curl_easy_perform(c);
-        if (rc != CURLE_COULDNT_CONNECT || t.responded) break;
+        if (rc != CURLE_COULDNT_CONNECT || t.responded || t.cancelled) break;
+    }
+    if (t.cancelled) {
+        result.error = "the transfer was stopped";
+        return result;
     }
     if (t.tooLarge || rc == CURLE_FILESIZE_EXCEEDED) {
         result.error = "the body exceeds the size limit";

@@ -18,6 +18,8 @@ struct HttpRequest {
     // No byte received for this long aborts the transfer.
     int32_t receiveTimeoutMs = 0;
     int32_t sendTimeoutMs = 0;
+    // The whole transfer, connection included, ends as failed after this long.
+    int32_t totalTimeoutMs = 0;
     int32_t connectRetries = 0;
     // Asks every cache on the way for a fresh copy.
     bool bypassCache = true;
@@ -26,6 +28,8 @@ struct HttpRequest {
     std::function<void(std::size_t received)> onProgress;
     // Called once the server's response has begun (the connection is made).
     std::function<void()> onResponse;
+    // Asked while the transfer runs; true ends it as a failed download.
+    std::function<bool()> cancelled;
 };
 
 struct HttpResponse {

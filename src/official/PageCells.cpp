@@ -14,9 +14,14 @@ bool parse(const std::string& text, DateTime& out) {
 
 }  // namespace
 
-const std::string& PageCells::at(std::size_t i) const {
-    if (i < 1 || i > cells_.size()) err::raise(err::SubscriptOutOfRange);
-    return cells_[i - 1];
+std::string PageCells::operator[](std::size_t i) const {
+    if (text_) return std::string((*text_)[i - 1]);
+    return (*list_)[i - 1];
+}
+
+std::string PageCells::at(std::size_t i) const {
+    if (i < 1 || i > size()) err::raise(err::SubscriptOutOfRange);
+    return (*this)[i];
 }
 
 int PageCells::matchNumber(const std::string& cell, int max) {

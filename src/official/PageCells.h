@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/DateTime.h"
+#include "official/TextCells.h"
 
 namespace brenvik {
 
@@ -12,10 +13,11 @@ namespace brenvik {
 // end is a run-time error (9), which fails the read like any other fault of the page.
 class PageCells {
   public:
-    explicit PageCells(const std::vector<std::string>& cells) : cells_(cells) {}
-    std::size_t size() const { return cells_.size(); }
-    const std::string& operator[](std::size_t i) const { return cells_[i - 1]; }
-    const std::string& at(std::size_t i) const;
+    explicit PageCells(const TextCells& cells) : text_(&cells) {}
+    explicit PageCells(const std::vector<std::string>& cells) : list_(&cells) {}
+    std::size_t size() const { return text_ ? text_->size() : list_->size(); }
+    std::string operator[](std::size_t i) const;
+    std::string at(std::size_t i) const;
 
     // n when the cell is exactly one of "1" to "max", otherwise 0.
     static int matchNumber(const std::string& cell, int max);
@@ -29,7 +31,8 @@ class PageCells {
     static DateTime timeOf(const std::string& text);
 
   private:
-    const std::vector<std::string>& cells_;
+    const TextCells* text_ = nullptr;
+    const std::vector<std::string>* list_ = nullptr;
 };
 
 }  // namespace brenvik

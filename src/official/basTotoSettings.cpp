@@ -88,6 +88,15 @@ void ReadTotoSettings() {
         brokenFile();
     }
     for (const TextKey& key : TextKeys) s.*key.member = ini.GetItem(key.name, s.*key.member);
+    if (ini.ItemExists(DownloadTimeLimitKey)) {
+        try {
+            const int32_t limit = classic::toLong(ini.GetItem(DownloadTimeLimitKey, ""));
+            if (limit > MaxDownloadTimeLimit) err::raise(err::Overflow);
+            s.DownloadTimeLimit = limit;
+        } catch (const RuntimeError&) {
+            brokenFile();
+        }
+    }
 }
 
 std::string TotoSettingsText() {

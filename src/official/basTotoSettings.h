@@ -15,6 +15,9 @@ struct TotoSettings {
     std::string totoOfficialTotoGoal2Url;
     std::string totoOfficialMiniTotoAUrl;
     std::string totoOfficialMiniTotoBUrl;
+    // Seconds a whole download may take (0 or less: no limit). Read when the file has the
+    // key, never written: the file keeps its layout, and a user who adds the line keeps it.
+    int32_t DownloadTimeLimit = 120;
     // The maker's download folder (ends in "/"). Not a key of the file: the defaults set it,
     // tests point it elsewhere.
     std::string TalvenmooreDownloadUrl;
@@ -24,6 +27,9 @@ namespace basTotoSettings {
 
 inline constexpr const char* FileName = "totoSettings.ini";
 inline constexpr int32_t CurrentVersion = 1;
+inline constexpr const char* DownloadTimeLimitKey = "DownloadTimeLimit";
+// Longest limit that still counts in milliseconds.
+inline constexpr int32_t MaxDownloadTimeLimit = 2147483;
 // The maker's download site: plain HTTP, a host of our own, the folder of the files.
 inline constexpr const char* MakerHost = "www.talvenmoore.example";
 inline constexpr const char* MakerFolder = "/download/2021/";

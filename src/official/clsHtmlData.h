@@ -1,6 +1,9 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace brenvik {
@@ -19,17 +22,47 @@ struct HtmlItem {
     int32_t AttributeCount = 0;  // last index of Attributes
 };
 
-// The tokenizer: page text to a flat item list, without an HTML library.
+// An item as the tokenizer walks it: views that hold only while the visit lasts.
+struct HtmlToken {
+    std::string_view Raw;   // the piece of the page as it was cut
+    std::string_view Text;  // normalised, as HtmlItem::Text
+    std::string_view Name;  // as HtmlItem::Name
+    bool IsTag = false;
+    bool IsEndTag = false;
+    bool IsComment = false;
+    bool InBody = false;
+};
+
+// The tokenizer: page text to a flat item list, without an HTML library. It keeps the page
+// text and no item at all: the items are cut again on every walk, so that a page of millions
+// of tiny tags costs no more than its text.
 class clsHtmlData {
   public:
-    // Cuts and classifies the page; keeps the items; returns their number.
-    int32_t GetHtmlData(const std::string& strHtml);
-    // The kept items, 0-based: element i - 1 is item i.
-    const std::vector<HtmlItem>& Items() const { return items_; }
-    std::vector<HtmlItem> TakeItems() { return std::move(items_); }
+    // Keeps the page and counts its items; returns their number.
+    int32_t GetHtmlData(std::string strHtml);
+    int32_t Count() const { return count_; }
+    const std::string& Text() const { return text_; }
+
+    // Every item in page order.
+    void ForEach(const std::function<void(const HtmlToken&)>& visit) const;
+    // Item lngIndex from 1 to Count(); an empty item for any other index.
+    HtmlItem Item(int32_t lngIndex) const;
+    // All items, 0-based: element i - 1 is item i. For small pages (tests).
+    std::vector<HtmlItem> Items() const;
+    static HtmlItem ToItem(const HtmlToken& token);
 
   private:
-    std::vector<HtmlItem> items_;
+    // Where a walk may start again: every CheckpointStep-th item.
+    struct Checkpoint {
+        std::size_t pos = 0;
+        bool inComment = false;
+        bool inBody = false;
+    };
+    static constexpr int32_t CheckpointStep = 1024;
+
+    std::string text_;
+    int32_t count_ = 0;
+    std::vector<Checkpoint> checkpoints_;
 };
 
 }  // namespace brenvik

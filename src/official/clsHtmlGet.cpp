@@ -8,9 +8,8 @@ namespace brenvik {
 namespace {
 
 // Blanks, ideographic blanks and tabs out of a name.
-void removeBlanks(std::string& name) {
-    std::string out;
-    out.reserve(name.size());
+void removeBlanks(std::string_view name, std::string& out) {
+    out.clear();
     for (std::size_t i = 0; i < name.size(); ++i) {
         const char c = name[i];
         if (c == ' ' || c == '\t') continue;
@@ -20,7 +19,6 @@ void removeBlanks(std::string& name) {
         }
         out.push_back(c);
     }
-    name = std::move(out);
 }
 
 std::vector<std::string> split(const std::string& text, char sep) {
@@ -32,49 +30,18 @@ std::vector<std::string> split(const std::string& text, char sep) {
     return parts;
 }
 
+bool isLineBreak(std::string_view name) {
+    return utf8::length(name) == 2 && utf8::equalsIgnoreCase(name, "BR");
+}
+
 }  // namespace
 
-int32_t HtmlTextCells(const std::vector<HtmlItem>& items, std::vector<std::string>& strList) {
-    strList.clear();
-    bool join = false;
-    for (const HtmlItem& item : items) {
-        if (!item.InBody) continue;
-        if (item.IsTag) {
-            join = utf8::length(item.Name) == 2 && utf8::equalsIgnoreCase(item.Name, "BR");
-        } else if (!join) {
-            strList.push_back(item.Name);
-        } else if (!strList.empty()) {
-            strList.back() += item.Name;
-        }
-    }
-    return static_cast<int32_t>(strList.size());
-}
-
-std::string HtmlTitle(const std::vector<HtmlItem>& items) {
-    std::string title;
-    bool collecting = false;
-    for (const HtmlItem& item : items) {
-        if (item.InBody) continue;
-        const bool titleTag =
-            item.IsTag && !item.IsComment && utf8::equalsIgnoreCase(item.Name, "title");
-        if (titleTag && item.IsEndTag) collecting = false;
-        if (collecting) title += item.Text;
-        if (titleTag && !item.IsEndTag) collecting = true;
-    }
-    return title;
-}
-
 void clsHtmlGet::clear() {
-    page_.clear();
-    items_.clear();
+    html_.GetHtmlData(std::string());
 }
 
-int32_t clsHtmlGet::tokenize(const std::string& strText) {
-    page_ = strText;
-    html_.GetHtmlData(page_);
-    items_ = html_.TakeItems();
-    for (HtmlItem& item : items_) removeBlanks(item.Name);
-    return Count();
+int32_t clsHtmlGet::tokenize(std::string strText) {
+    return html_.GetHtmlData(std::move(strText));
 }
 
 int32_t clsHtmlGet::GetHttp(const std::string& strUrl, const std::string& strProxy,
@@ -88,25 +55,64 @@ int32_t clsHtmlGet::GetHttp(const std::string& strUrl, const std::string& strPro
 int32_t clsHtmlGet::GetFile(const std::string& strFileName) {
     clear();
     std::string text;
-    if (file_.LoadFromFile(strFileName, text)) tokenize(text);
+    if (file_.LoadFromFile(strFileName, text)) tokenize(std::move(text));
     return Count();
 }
 
-int32_t clsHtmlGet::SetPage(const std::string& strText) {
+int32_t clsHtmlGet::SetPage(std::string strText) {
     clear();
-    return tokenize(utf8::sanitize(strText));
+    utf8::sanitizeInPlace(strText);
+    return tokenize(std::move(strText));
 }
 
 bool clsHtmlGet::SaveToFile(const std::string& strFileName) {
-    return file_.SaveToFile(strFileName, page_);
+    return file_.SaveToFile(strFileName, html_.Text());
+}
+
+int32_t clsHtmlGet::GetTextData(TextCells& cells) const {
+    cells.clear();
+    // No cell is longer than its piece of the page, and each piece is followed by at least
+    // the "<" of the next tag, which pays for the cell's end mark.
+    cells.reserve(html_.Text().size());
+    bool join = false;
+    std::string name;
+    html_.ForEach([&](const HtmlToken& t) {
+        if (!t.InBody) return;
+        removeBlanks(t.Name, name);
+        if (t.IsTag) {
+            join = isLineBreak(name);
+        } else if (!join) {
+            cells.push_back(name);
+        } else {
+            cells.appendToLast(name);
+        }
+    });
+    return static_cast<int32_t>(cells.size());
 }
 
 int32_t clsHtmlGet::GetTextData(std::vector<std::string>& strList) const {
-    return HtmlTextCells(items_, strList);
+    TextCells cells;
+    GetTextData(cells);
+    strList = cells.toVector();
+    return static_cast<int32_t>(strList.size());
 }
 
 std::string clsHtmlGet::GetHtmlTitle() const {
-    return HtmlTitle(items_);
+    std::string title;
+    bool collecting = false;
+    std::string name;
+    html_.ForEach([&](const HtmlToken& t) {
+        if (t.InBody) return;
+        bool titleTag = false;
+        if (t.IsTag && !t.IsComment) {
+            removeBlanks(t.Name, name);
+            titleTag = utf8::equalsIgnoreCase(name, "title");
+        }
+        if (titleTag && t.IsEndTag) collecting = false;
+        if (collecting) title += t.Text;
+        if (titleTag && !t.IsEndTag) collecting = true;
+    });
+    return title;
 }
 
 bool clsHtmlGet::SaveToImage(const std::string& strFileName, const std::string& strUrl,
@@ -157,8 +163,11 @@ std::string clsHtmlGet::GetPlusAddrees(const std::string& Addrees1, const std::s
 }
 
 HtmlItem clsHtmlGet::Item(int32_t lngIndex) const {
-    if (lngIndex < 1 || lngIndex > Count()) return {};
-    return items_[static_cast<std::size_t>(lngIndex - 1)];
+    HtmlItem item = html_.Item(lngIndex);
+    std::string name;
+    removeBlanks(item.Name, name);
+    item.Name = std::move(name);
+    return item;
 }
 
 }  // namespace brenvik

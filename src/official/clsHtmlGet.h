@@ -5,12 +5,14 @@
 
 #include "app/Messages.h"
 #include "app/clsFileStream.h"
+#include "official/TextCells.h"
 #include "official/clsHtmlData.h"
 #include "official/clsWinInet.h"
 
 namespace brenvik {
 
-// An official page as text cells: fetch (or load) a page, tokenize it, keep its items.
+// An official page as text cells: fetch (or load) a page and keep it; its items and cells are
+// cut from it when asked.
 class clsHtmlGet {
   public:
     bool ProgressOpen() const { return net_.ProgressOpen(); }
@@ -20,7 +22,7 @@ class clsHtmlGet {
     const std::string& ProgressDialogMessage() const { return net_.ProgressDialogMessage(); }
     void ProgressDialogMessage(const std::string& value) { net_.ProgressDialogMessage(value); }
 
-    int32_t Count() const { return static_cast<int32_t>(items_.size()); }
+    int32_t Count() const { return html_.Count(); }
     const std::string& Url() const { return url_; }
 
     // Fetches the page (bytCode as clsWinInet::GetHttpDataString) and tokenizes it; the number
@@ -30,11 +32,13 @@ class clsHtmlGet {
     // The same from a local file (read as CP932 text).
     int32_t GetFile(const std::string& strFileName);
     // The same from page text already in memory (a saved UTF-8 page), as a fetch would.
-    int32_t SetPage(const std::string& strText);
+    int32_t SetPage(std::string strText);
     bool SaveToFile(const std::string& strFileName);
 
     // The text cells of the page body. 0-based: element i - 1 is cell i. Returns their number.
     int32_t GetTextData(std::vector<std::string>& strList) const;
+    // The same in one compact buffer, as the page readers take them.
+    int32_t GetTextData(TextCells& cells) const;
     std::string GetHtmlTitle() const;
 
     // Downloads the address as bytes and writes them unchanged when at least one came.
@@ -46,27 +50,20 @@ class clsHtmlGet {
 
     // Item lngIndex from 1 to Count(); an empty item for any other index.
     HtmlItem Item(int32_t lngIndex) const;
-    const std::vector<HtmlItem>& Items() const { return items_; }
-    const std::string& PageText() const { return page_; }
+    const std::string& PageText() const { return html_.Text(); }
 
     // The transport, for its time-outs and its last error.
     clsWinInet& WinInet() { return net_; }
 
   private:
     void clear();
-    int32_t tokenize(const std::string& strText);
+    int32_t tokenize(std::string strText);
 
     clsWinInet net_;
     clsHtmlData html_;
     clsFileStream file_;
     std::string url_;
-    std::string page_;
-    std::vector<HtmlItem> items_;
     ErrorReport report_{"clsHtmlGet"};
 };
-
-// The cells and title rules on an item list (clsHtmlGet's, exposed for tests and fuzzing).
-int32_t HtmlTextCells(const std::vector<HtmlItem>& items, std::vector<std::string>& strList);
-std::string HtmlTitle(const std::vector<HtmlItem>& items);
 
 }  // namespace brenvik

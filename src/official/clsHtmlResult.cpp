@@ -22,23 +22,23 @@ bool clsHtmlResult::GetResult(int32_t Kaisai, const std::string& Kumi, OwnerWind
         if (html_.GetHttp(operator_site::ResultUrl(urlBase_, Kaisai), operator_site::Proxy,
                           objOwnerForm, operator_site::PageCode) < 1)
             return false;
-        std::vector<std::string> cells;
+        TextCells cells;
         html_.GetTextData(cells);
-        return readCells(cells, Kumi);
+        return readCells(PageCells(cells), Kumi);
     } catch (const std::exception& e) {
         report_.error("GetResult", e);
     }
     return false;
 }
 
-bool clsHtmlResult::ReadPage(const std::string& strHtml, const std::string& Kumi) {
+bool clsHtmlResult::ReadPage(std::string strHtml, const std::string& Kumi) {
     record_ = ResultRecord{};
     unpublished_ = false;
     try {
-        if (html_.SetPage(strHtml) < 1) return false;
-        std::vector<std::string> cells;
+        if (html_.SetPage(std::move(strHtml)) < 1) return false;
+        TextCells cells;
         html_.GetTextData(cells);
-        return readCells(cells, Kumi);
+        return readCells(PageCells(cells), Kumi);
     } catch (const std::exception& e) {
         report_.error("GetResult", e);
     }
@@ -48,7 +48,7 @@ bool clsHtmlResult::ReadPage(const std::string& strHtml, const std::string& Kumi
 bool clsHtmlResult::ReadCells(const std::vector<std::string>& strList, const std::string& Kumi) {
     record_ = ResultRecord{};
     unpublished_ = false;
-    return readCells(strList, Kumi);
+    return readCells(PageCells(strList), Kumi);
 }
 
 namespace {
@@ -66,9 +66,8 @@ void readScore(const std::string& cell, uint8_t& home, uint8_t& away) {
 
 }  // namespace
 
-bool clsHtmlResult::readCells(const std::vector<std::string>& list, const std::string& Kumi) {
+bool clsHtmlResult::readCells(const PageCells& cells, const std::string& Kumi) {
     try {
-        const PageCells cells(list);
         const std::string heading =
             Kumi.empty() ? std::string("totoくじ結果") : "toto-" + Kumi + "組くじ結果";
         ResultRecord rec;

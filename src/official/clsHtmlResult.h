@@ -10,6 +10,8 @@
 
 namespace brenvik {
 
+class PageCells;
+
 // Reads a round's result from the operator's result page.
 class clsHtmlResult {
   public:
@@ -24,14 +26,14 @@ class clsHtmlResult {
     bool Unpublished() const { return unpublished_; }
 
     bool GetResult(int32_t Kaisai, const std::string& Kumi, OwnerWindow* objOwnerForm);
-    bool ReadPage(const std::string& strHtml, const std::string& Kumi);
+    bool ReadPage(std::string strHtml, const std::string& Kumi);
     // The read on the page's text cells (0-based: element i - 1 is cell i).
     bool ReadCells(const std::vector<std::string>& strList, const std::string& Kumi);
 
     const ResultRecord& Result() const { return record_; }
 
   private:
-    bool readCells(const std::vector<std::string>& cells, const std::string& Kumi);
+    bool readCells(const PageCells& cells, const std::string& Kumi);
 
     clsHtmlGet html_;
     clsHtmlToto toto_;

@@ -21,24 +21,23 @@ bool clsHtmlSchedule::GetSchedule(int32_t Kaisai, const std::string& Kumi,
         if (html_.GetHttp(operator_site::ScheduleUrl(urlBase_, Kaisai), operator_site::Proxy,
                           objOwnerForm, operator_site::PageCode) < 1)
             return false;
-        std::vector<std::string> cells;
+        TextCells cells;
         html_.GetTextData(cells);
-        return readCells(cells, Kaisai, Kumi);
+        return readCells(PageCells(cells), Kaisai, Kumi);
     } catch (const std::exception& e) {
         report_.error("GetSchedule", e);
     }
     return false;
 }
 
-bool clsHtmlSchedule::ReadPage(const std::string& strHtml, int32_t Kaisai,
-                               const std::string& Kumi) {
+bool clsHtmlSchedule::ReadPage(std::string strHtml, int32_t Kaisai, const std::string& Kumi) {
     record_ = ScheduleRecord{};
     unpublished_ = false;
     try {
-        if (html_.SetPage(strHtml) < 1) return false;
-        std::vector<std::string> cells;
+        if (html_.SetPage(std::move(strHtml)) < 1) return false;
+        TextCells cells;
         html_.GetTextData(cells);
-        return readCells(cells, Kaisai, Kumi);
+        return readCells(PageCells(cells), Kaisai, Kumi);
     } catch (const std::exception& e) {
         report_.error("GetSchedule", e);
     }
@@ -49,13 +48,11 @@ bool clsHtmlSchedule::ReadCells(const std::vector<std::string>& strList, int32_t
                                 const std::string& Kumi) {
     record_ = ScheduleRecord{};
     unpublished_ = false;
-    return readCells(strList, Kaisai, Kumi);
+    return readCells(PageCells(strList), Kaisai, Kumi);
 }
 
-bool clsHtmlSchedule::readCells(const std::vector<std::string>& list, int32_t Kaisai,
-                                const std::string& Kumi) {
+bool clsHtmlSchedule::readCells(const PageCells& cells, int32_t Kaisai, const std::string& Kumi) {
     try {
-        const PageCells cells(list);
         const std::string heading =
             Kumi.empty() ? std::string("totoくじ情報") : "toto-" + Kumi + "組くじ情報";
         ScheduleRecord rec;

@@ -11,6 +11,8 @@
 
 namespace brenvik {
 
+class PageCells;
+
 // Reads a round's schedule from the operator's round information page.
 class clsHtmlSchedule {
   public:
@@ -28,7 +30,7 @@ class clsHtmlSchedule {
     // not: the store judges that).
     bool GetSchedule(int32_t Kaisai, const std::string& Kumi, OwnerWindow* objOwnerForm);
     // The same read on page text already at hand (a saved UTF-8 page).
-    bool ReadPage(const std::string& strHtml, int32_t Kaisai, const std::string& Kumi);
+    bool ReadPage(std::string strHtml, int32_t Kaisai, const std::string& Kumi);
     // The same read on the page's text cells (0-based: element i - 1 is cell i).
     bool ReadCells(const std::vector<std::string>& strList, int32_t Kaisai,
                    const std::string& Kumi);
@@ -36,7 +38,7 @@ class clsHtmlSchedule {
     const ScheduleRecord& Schedule() const { return record_; }
 
   private:
-    bool readCells(const std::vector<std::string>& cells, int32_t Kaisai, const std::string& Kumi);
+    bool readCells(const PageCells& cells, int32_t Kaisai, const std::string& Kumi);
 
     clsHtmlGet html_;
     clsHtmlToto toto_;

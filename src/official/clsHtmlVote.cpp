@@ -25,24 +25,24 @@ bool clsHtmlVote::GetVote(int32_t Kaisai, const std::string& Kumi, OwnerWindow* 
         if (html_.GetHttp(operator_site::VoteUrl(voteUrl_, Kaisai, totoUrl_), operator_site::Proxy,
                           objOwnerForm, operator_site::PageCode) < 1)
             return false;
-        std::vector<std::string> cells;
+        TextCells cells;
         html_.GetTextData(cells);
-        return readCells(cells, blnFinal);
+        return readCells(PageCells(cells), blnFinal);
     } catch (const std::exception& e) {
         report_.error("GetVote", e);
     }
     return false;
 }
 
-bool clsHtmlVote::ReadPage(const std::string& strHtml, bool& blnFinal) {
+bool clsHtmlVote::ReadPage(std::string strHtml, bool& blnFinal) {
     record_ = VoteRecord{};
     unpublished_ = false;
     blnFinal = false;
     try {
-        if (html_.SetPage(strHtml) < 1) return false;
-        std::vector<std::string> cells;
+        if (html_.SetPage(std::move(strHtml)) < 1) return false;
+        TextCells cells;
         html_.GetTextData(cells);
-        return readCells(cells, blnFinal);
+        return readCells(PageCells(cells), blnFinal);
     } catch (const std::exception& e) {
         report_.error("GetVote", e);
     }
@@ -53,12 +53,11 @@ bool clsHtmlVote::ReadCells(const std::vector<std::string>& strList, bool& blnFi
     record_ = VoteRecord{};
     unpublished_ = false;
     blnFinal = false;
-    return readCells(strList, blnFinal);
+    return readCells(PageCells(strList), blnFinal);
 }
 
-bool clsHtmlVote::readCells(const std::vector<std::string>& list, bool& blnFinal) {
+bool clsHtmlVote::readCells(const PageCells& cells, bool& blnFinal) {
     try {
-        const PageCells cells(list);
         VoteRecord rec;
         bool headingFound = false;
         bool asOfFound = false;

@@ -10,6 +10,8 @@
 
 namespace brenvik {
 
+class PageCells;
+
 // Reads a round's vote status from the operator's vote page.
 class clsHtmlVote {
   public:
@@ -27,14 +29,14 @@ class clsHtmlVote {
     // sale.
     bool GetVote(int32_t Kaisai, const std::string& Kumi, OwnerWindow* objOwnerForm,
                  bool& blnFinal);
-    bool ReadPage(const std::string& strHtml, bool& blnFinal);
+    bool ReadPage(std::string strHtml, bool& blnFinal);
     // The read on the page's text cells (0-based: element i - 1 is cell i).
     bool ReadCells(const std::vector<std::string>& strList, bool& blnFinal);
 
     const VoteRecord& Vote() const { return record_; }
 
   private:
-    bool readCells(const std::vector<std::string>& cells, bool& blnFinal);
+    bool readCells(const PageCells& cells, bool& blnFinal);
 
     clsHtmlGet html_;
     clsHtmlToto toto_;

@@ -63,6 +63,7 @@ bool clsResult::GetResult(int32_t Kaisai, const std::string& Kumi, int32_t DType
         return false;
     }
     cancel_ = unpublished_ = false;
+    cacheFailed_ = false;
     ResultRecord rec;
     try {
         if (Kaisai > 0) {
@@ -81,7 +82,7 @@ bool clsResult::GetResult(int32_t Kaisai, const std::string& Kumi, int32_t DType
                         const std::string name = xml_.GetFileName(rec.Kaisaikai, rec.Group);
                         if (IsValid(rec) && !clsFileSystemObject().FileExists(name)) {
                             xml_.Result(rec);
-                            xml_.XmlSave(name);
+                            if (!xml_.XmlSave(name)) cacheFailed_ = true;
                         }
                     }
                     unpublished_ = html.Unpublished();

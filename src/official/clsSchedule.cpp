@@ -123,6 +123,7 @@ bool clsSchedule::GetSchedule(int32_t Kaisai, const std::string& Kumi, int32_t D
         return false;
     }
     cancel_ = noGame_ = unpublished_ = false;
+    cacheFailed_ = false;
     ScheduleRecord rec;
     try {
         if (Kaisai > 0) {
@@ -143,7 +144,7 @@ bool clsSchedule::GetSchedule(int32_t Kaisai, const std::string& Kumi, int32_t D
                         const std::string name = xml_.GetFileName(rec.Kaisaikai, rec.Group);
                         if (IsComplete(rec) && !clsFileSystemObject().FileExists(name)) {
                             xml_.Schedule(rec);
-                            xml_.XmlSave(name);
+                            if (!xml_.XmlSave(name)) cacheFailed_ = true;
                         }
                     }
                     unpublished_ = html.Unpublished();

@@ -30,6 +30,8 @@ class clsSchedule {
     bool NoGame() const;
     // The last download found no schedule of the round on the page.
     bool Unpublished() const;
+    // The last download's record could not be written to the cache (its message was shown).
+    bool CacheFailed() const { return cacheFailed_; }
     bool ProgressOpen() const { return progressOpen_; }
     void ProgressOpen(bool value) { progressOpen_ = value; }
     bool ProgressClose() const { return progressClose_; }
@@ -60,6 +62,7 @@ class clsSchedule {
     bool cancel_ = false;
     bool noGame_ = false;
     bool unpublished_ = false;
+    bool cacheFailed_ = false;
     bool progressOpen_ = true;
     bool progressClose_ = true;
     clsXmlSchedule xml_;

@@ -52,6 +52,7 @@ bool clsVote::GetVote(int32_t Kaisai, const std::string& Kumi, int32_t DType, bo
         return false;
     }
     cancel_ = unpublished_ = false;
+    cacheFailed_ = false;
     VoteRecord rec;
     try {
         if (Kaisai > 0) {
@@ -72,7 +73,7 @@ bool clsVote::GetVote(int32_t Kaisai, const std::string& Kumi, int32_t DType, bo
                         const std::string name = xml_.GetFileName(rec.Kaisaikai, rec.Group);
                         if (final && IsValid(rec) && !clsFileSystemObject().FileExists(name)) {
                             xml_.Vote(rec);
-                            xml_.XmlSave(name);
+                            if (!xml_.XmlSave(name)) cacheFailed_ = true;
                         }
                     }
                     unpublished_ = html.Unpublished();

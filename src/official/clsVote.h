@@ -25,6 +25,8 @@ class clsVote {
     void Initialize(OwnerWindow* objOwnerForm);
     bool Cancel() const;
     bool Unpublished() const;
+    // The last download's record could not be written to the cache (its message was shown).
+    bool CacheFailed() const { return cacheFailed_; }
     bool ProgressOpen() const { return progressOpen_; }
     void ProgressOpen(bool value) { progressOpen_ = value; }
     bool ProgressClose() const { return progressClose_; }
@@ -52,6 +54,7 @@ class clsVote {
     VoteRecord record_;
     bool cancel_ = false;
     bool unpublished_ = false;
+    bool cacheFailed_ = false;
     bool progressOpen_ = true;
     bool progressClose_ = true;
     clsXmlVote xml_;

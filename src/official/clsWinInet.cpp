@@ -7,6 +7,7 @@
 #include "app/RuntimeError.h"
 #include "app/Utf8.h"
 #include "official/HttpTransport.h"
+#include "official/basTotoSettings.h"
 
 namespace brenvik {
 
@@ -54,6 +55,7 @@ bool DownloadQuestion(const std::string& strSubject, bool blnDQuestion, bool bln
 clsWinInet::clsWinInet() {
     ConnectTimeout(15);
     ReceiveTimeout(30);
+    TotalTimeout(basTotoSettings::values().DownloadTimeLimit);
 }
 
 clsWinInet::~clsWinInet() = default;
@@ -75,6 +77,9 @@ void clsWinInet::ReceiveTimeout(int32_t seconds) {
 }
 void clsWinInet::SendTimeout(int32_t seconds) {
     sendTimeoutMs_ = secondsToMs(seconds);
+}
+void clsWinInet::TotalTimeout(int32_t seconds) {
+    totalTimeoutMs_ = secondsToMs(seconds);
 }
 
 void clsWinInet::newLine(const std::string& text) const {
@@ -105,6 +110,9 @@ int32_t clsWinInet::GetHttpData(const std::string& strUrl, std::string& bytRecvD
     request.connectTimeoutMs = connectTimeoutMs_;
     request.receiveTimeoutMs = receiveTimeoutMs_;
     request.sendTimeoutMs = sendTimeoutMs_;
+    request.totalTimeoutMs = totalTimeoutMs_;
+    // The window's 中止 button; without the window there is nothing to press.
+    request.cancelled = [this] { return progressOpen_ && downloadProgress().cancelRequested(); };
     request.connectRetries = connectRetries_;
     bool responded = false;
     std::size_t dots = 0;
@@ -153,7 +161,8 @@ std::string clsWinInet::GetHttpDataStringUTF8(const std::string& strUrl,
     try {
         std::string bytes;
         if (GetHttpData(strUrl, bytes, strProxy, objOwnerForm) <= 0) return {};
-        return utf8::sanitize(bytes);
+        utf8::sanitizeInPlace(bytes);
+        return bytes;
     } catch (const RuntimeError& e) {
         report_.error("GetHttpDataStringUTF8", e);
     } catch (const std::exception& e) {
@@ -171,7 +180,8 @@ std::string clsWinInet::GetHttpDataString(const std::string& strUrl, const std::
             case 0:
                 return cp932::toUtf8(bytes);
             case 8:
-                return utf8::sanitize(bytes);
+                utf8::sanitizeInPlace(bytes);
+                return bytes;
             default:
                 report_.message("GetHttpDataString",
                                 "コード番号が異常です（" + std::to_string(bytCode) + "）");

@@ -17,7 +17,8 @@ class OwnerWindow {
 
 // The progress window of the downloads (" インターネット接続"): one for the whole run, shared by
 // every clsWinInet. addLine starts a new line; setProgress(bytes, 0) is called while a
-// transfer runs and must repaint, so the window shows signs of life.
+// transfer runs and must repaint, so the window shows signs of life. Its 中止 button stops the
+// transfer (cancelRequested), which then ends as a failed download.
 class DownloadProgress : public ProgressLog {
   public:
     // Shown without modality above the owner (nullptr: no owner); topmost when it is.
@@ -62,6 +63,9 @@ class clsWinInet {
     void ReceiveTimeout(int32_t seconds);
     int32_t SendTimeout() const { return sendTimeoutMs_; }
     void SendTimeout(int32_t seconds);
+    // The whole download, from the site settings' DownloadTimeLimit (120 s unless set).
+    int32_t TotalTimeout() const { return totalTimeoutMs_; }
+    void TotalTimeout(int32_t seconds);
     int32_t ConnectRetries() const { return connectRetries_; }
     void ConnectRetries(int32_t count) { connectRetries_ = count; }
 
@@ -91,6 +95,7 @@ class clsWinInet {
     int32_t connectTimeoutMs_ = 0;
     int32_t receiveTimeoutMs_ = 0;
     int32_t sendTimeoutMs_ = 0;
+    int32_t totalTimeoutMs_ = 0;
     int32_t connectRetries_ = 0;
     std::string lastError_;
     long lastStatus_ = 0;

@@ -6,8 +6,11 @@
 
 #include "app/Classic.h"
 #include "app/Cp932.h"
+#include "app/Messages.h"
+#include "app/RuntimeError.h"
 #include "app/Utf8.h"
 #include "lottery/clsTNumber.h"
+#include "lottery/clsTotoNo.h"
 #include "official/clsSchedule.h"
 #include "printing/MarkSheetGeometry.h"
 
@@ -145,44 +148,87 @@ std::vector<int32_t> MarkSheetPrint::PagesToPrint(const PrintRequest& request) c
 }
 
 std::vector<PrintJob> MarkSheetPrint::PrintJobs(const PrintRequest& request) const {
-    std::optional<PairingTexts> pairings;
-    if (request.settings.PrinterOpenText && !PagesToPrint(request).empty())
-        pairings = CachedPairings(request.openNo, effectiveKumi(request));
-    return PrintJobs(request, pairings);
+    return PrintJobs(request, pairingsFor(request));
 }
 
 std::vector<PrintJob> MarkSheetPrint::PrintJobs(const PrintRequest& request,
                                                 const std::optional<PairingTexts>& pairings) const {
+    const PrintStream stream = Stream(request, pairings);
     std::vector<PrintJob> jobs;
-    const PrinterSettings& s = request.settings;
-    const std::string kumi = effectiveKumi(request);
-    const clsTNumber numbers;
-    for (const int32_t p : PagesToPrint(request)) {
-        if (jobs.empty() || !s.PrinterSendDataA) jobs.push_back(newJob(s));
-        PrintPage& page = jobs.back().pages.emplace_back();
-        PageDrawer d(s, false, page);
-        for (int k = 1; k <= geo::SlotsPerPage; ++k) {
-            const std::size_t index =
-                static_cast<std::size_t>(p - 1) * 10 + static_cast<std::size_t>(k - 1);
-            if (index >= singles_.size()) break;
-            clsTNumber::Digits digits{};
-            numbers.NoToByte(singles_[index], digits);
-            for (int m = 1; m <= 13; ++m) {
-                const int column = geo::singleColumn(k, digits[static_cast<std::size_t>(m - 1)]);
-                if (column >= 0) d.mark(column, m - 1);
-            }
-        }
-        if (s.PrinterPageText)
-            d.text(geo::InfoTextX, geo::PageTextRow, PageText(p, PageCount()), geo::InfoPointSize);
-        if (s.PrinterFileText)
-            d.text(geo::InfoTextX, geo::FileTextRow, FileText(fileName_), geo::InfoPointSize);
-        if (s.PrinterOpenText && pairings) pairingRows(d, *pairings);
-        if (s.PrinterOpenNo) {
-            roundMarks(d, request.openNo);
-            groupMark(d, kumi);
-        }
+    for (int32_t i = 0; i < stream.pageCount; ++i) {
+        if (jobs.empty() || stream.jobPerPage) jobs.push_back(newJob(request.settings));
+        jobs.back().pages.push_back(stream.page(i));
     }
     return jobs;
+}
+
+std::optional<PairingTexts> MarkSheetPrint::pairingsFor(const PrintRequest& request) const {
+    if (!request.settings.PrinterOpenText || PagesToPrint(request).empty()) return std::nullopt;
+    return CachedPairings(request.openNo, effectiveKumi(request));
+}
+
+PrintStream MarkSheetPrint::Stream(const PrintRequest& request) const {
+    return Stream(request, pairingsFor(request));
+}
+
+PrintStream MarkSheetPrint::Stream(const PrintRequest& request,
+                                   const std::optional<PairingTexts>& pairings) const {
+    const PrintJob job = newJob(request.settings);
+    PrintStream stream;
+    stream.printerName = job.printerName;
+    stream.orientation = job.orientation;
+    stream.jobPerPage = !request.settings.PrinterSendDataA;
+    const std::vector<int32_t> pages = PagesToPrint(request);
+    stream.pageCount = static_cast<int32_t>(pages.size());
+    // The pages to print are one run of numbers: the first and the count say it all.
+    const int32_t first = pages.empty() ? 1 : pages.front();
+    stream.page = [this, request, pairings, first](int32_t index) {
+        return Page(request, first + index, pairings);
+    };
+    return stream;
+}
+
+PrintPage MarkSheetPrint::Page(const PrintRequest& request, int32_t p,
+                               const std::optional<PairingTexts>& pairings) const {
+    const PrinterSettings& s = request.settings;
+    PrintPage page;
+    PageDrawer d(s, false, page);
+    const clsTNumber numbers;
+    for (int k = 1; k <= geo::SlotsPerPage; ++k) {
+        const int64_t index = (int64_t{p} - 1) * 10 + (k - 1);
+        if (index < 0 || index >= static_cast<int64_t>(singles_.size())) break;
+        const int32_t no = singles_[static_cast<std::size_t>(index)];
+        // A number that is no single has no boxes to mark (CheckSingles refuses it first).
+        if (no < 0 || no >= clsTotoNo::kCount) continue;
+        clsTNumber::Digits digits{};
+        numbers.NoToByte(no, digits);
+        for (int m = 1; m <= 13; ++m) {
+            const int column = geo::singleColumn(k, digits[static_cast<std::size_t>(m - 1)]);
+            if (column >= 0) d.mark(column, m - 1);
+        }
+    }
+    if (s.PrinterPageText)
+        d.text(geo::InfoTextX, geo::PageTextRow, PageText(p, PageCount()), geo::InfoPointSize);
+    if (s.PrinterFileText)
+        d.text(geo::InfoTextX, geo::FileTextRow, FileText(fileName_), geo::InfoPointSize);
+    if (s.PrinterOpenText && pairings) pairingRows(d, *pairings);
+    if (s.PrinterOpenNo) {
+        roundMarks(d, request.openNo);
+        groupMark(d, effectiveKumi(request));
+    }
+    return page;
+}
+
+bool MarkSheetPrint::CheckSingles(const std::vector<int32_t>& lngSingleNo) {
+    for (const int32_t no : lngSingleNo) {
+        if (no < 0 || no >= clsTotoNo::kCount) {
+            ErrorReport("frmPrint")
+                .error("ShowForm", RuntimeError(err::SubscriptOutOfRange,
+                                                err::describe(err::SubscriptOutOfRange)));
+            return false;
+        }
+    }
+    return true;
 }
 
 PrintJob MarkSheetPrint::TestJob(const PrintRequest& request) const {

@@ -46,8 +46,19 @@ class MarkSheetPrint {
     // The same with the pairings given (nullopt: the round's schedule is not cached).
     std::vector<PrintJob> PrintJobs(const PrintRequest& request,
                                     const std::optional<PairingTexts>& pairings) const;
+    // The same page by page: the stream refers to this object, which must outlive it.
+    PrintStream Stream(const PrintRequest& request) const;
+    PrintStream Stream(const PrintRequest& request,
+                       const std::optional<PairingTexts>& pairings) const;
+    // Page p (from 1) of a print.
+    PrintPage Page(const PrintRequest& request, int32_t p,
+                   const std::optional<PairingTexts>& pairings) const;
     // The test print: the sheet grid, the corner combs and every box outlined.
     PrintJob TestJob(const PrintRequest& request) const;
+
+    // Singles that are no selection numbers (a data file may store anything) are refused as
+    // the payout window refuses them: the error report, and false.
+    static bool CheckSingles(const std::vector<int32_t>& lngSingleNo);
 
     // The controls as the window opens: all pages, the range 1 to the page count, the round
     // handed in and the group of the group text.
@@ -71,6 +82,7 @@ class MarkSheetPrint {
 
   private:
     std::string effectiveKumi(const PrintRequest& request) const;
+    std::optional<PairingTexts> pairingsFor(const PrintRequest& request) const;
 
     std::vector<int32_t> singles_;
     int32_t openNo_ = 0;

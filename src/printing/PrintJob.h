@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,16 @@ struct PrintJob {
     std::string printerName;  // empty: the system's default printer
     PrintOrientation orientation = PrintOrientation::Portrait;
     std::vector<PrintPage> pages;
+};
+
+// A print made page by page: each page is built just before it is drawn and dropped after,
+// so that a print of any length holds one page at a time.
+struct PrintStream {
+    std::string printerName;  // empty: the system's default printer
+    PrintOrientation orientation = PrintOrientation::Portrait;
+    int32_t pageCount = 0;
+    bool jobPerPage = false;  // each page its own print job; otherwise one job of all
+    std::function<PrintPage(int32_t index)> page;  // index 0 to pageCount - 1
 };
 
 }  // namespace brenvik

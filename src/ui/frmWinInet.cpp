@@ -5,10 +5,12 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include "ui/toolkit/QtProgressLog.h"
 #include "ui/toolkit/QtText.h"
 
 namespace brenvik::ui {
@@ -73,18 +75,28 @@ void frmWinInet::ensureWindow() {
     lstMsg_->setObjectName(QStringLiteral("lstMsg"));
     row->addWidget(imgEarthAni_);
     row->addWidget(lstMsg_);
+    cmdStop_ = new QPushButton(QStringLiteral("中止"), window_.get());
+    cmdStop_->setObjectName(QStringLiteral("cmdStop"));
+    QObject::connect(cmdStop_, &QPushButton::clicked, [this] {
+        cancelRequested_ = true;
+        cmdStop_->setEnabled(false);
+    });
+    outer->addWidget(cmdStop_, 0, Qt::AlignRight);
     sincePaint_.start();
 }
 
 void frmWinInet::repaintNow() {
     window_->repaint();
-    // Paint and relayout only: a click must not start another command mid-download.
-    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // Paint, and take a click on 中止; input for any other window is dropped, so that no
+    // other command starts mid-download.
+    processEventsOnlyFor(window_.get());
     sincePaint_.restart();
 }
 
 void frmWinInet::openFor(const OwnerWindow* owner) {
     ensureWindow();
+    cancelRequested_ = false;
+    cmdStop_->setEnabled(true);
     const auto* qtOwner = dynamic_cast<const QtOwnerWindow*>(owner);
     QWidget* parent = qtOwner ? qtOwner->widget() : QApplication::activeWindow();
     const bool topmost = owner ? owner->isTopmost()

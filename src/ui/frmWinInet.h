@@ -8,6 +8,7 @@
 class QWidget;
 class QListWidget;
 class QLabel;
+class QPushButton;
 
 namespace brenvik::ui {
 
@@ -24,8 +25,10 @@ class QtOwnerWindow final : public OwnerWindow {
 };
 
 // The progress window of the downloads: its caption, the background picBase, the list of
-// lines lstMsg and the decorative imgEarthAni, which turns while bytes are awaited. The
-// download runs on the user-interface thread, so the window paints itself on every call.
+// lines lstMsg, the decorative imgEarthAni, which turns while bytes are awaited, and the
+// 中止 button cmdStop, which ends the transfer as a failed download. The download runs on the
+// user-interface thread, so the window paints itself on every call; while it does, input
+// reaches only this window, so that nothing else starts in the middle of a download.
 class frmWinInet final : public QObject, public DownloadProgress {
     Q_OBJECT
   public:
@@ -41,10 +44,12 @@ class frmWinInet final : public QObject, public DownloadProgress {
     void appendText(const std::string& text) override;
     void setProgress(long long value, long long maximum) override;
     void close() override;
+    bool cancelRequested() const override { return cancelRequested_; }
 
-    // For tests: the window while it exists, and its lines.
+    // For tests: the window while it exists, its lines and its 中止 button.
     QWidget* window() const { return window_.get(); }
     QListWidget* lines() const { return lstMsg_; }
+    QPushButton* stopButton() const { return cmdStop_; }
 
   private:
     void ensureWindow();
@@ -53,6 +58,8 @@ class frmWinInet final : public QObject, public DownloadProgress {
     std::unique_ptr<QWidget> window_;
     QListWidget* lstMsg_ = nullptr;
     QLabel* imgEarthAni_ = nullptr;
+    QPushButton* cmdStop_ = nullptr;
+    bool cancelRequested_ = false;
     QElapsedTimer sincePaint_;
     int frame_ = 0;
 };

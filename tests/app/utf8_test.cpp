@@ -24,6 +24,9 @@ TEST(Utf8, CharacterWiseCutsOnJapaneseText) {
     EXPECT_EQ(utf8::padRight("本命", 3), "本命 ");
     EXPECT_EQ(utf8::trim("  本 命  "), "本 命");
     EXPECT_EQ(utf8::trim("\t x \t"), "\t x \t");  // blanks only
+    EXPECT_EQ(utf8::clip(s, 8), s);
+    EXPECT_EQ(utf8::clip(s, 3), "本命対…");
+    EXPECT_EQ(utf8::clip("", 0), "");
 }
 
 TEST(Utf8, InvalidBytesCountAsOneCharacterEach) {
@@ -32,6 +35,9 @@ TEST(Utf8, InvalidBytesCountAsOneCharacterEach) {
     EXPECT_EQ(utf8::length(bad), 7u);
     EXPECT_EQ(utf8::mid(bad, 4, 1), "z");
     EXPECT_EQ(utf8::sanitize(bad), "a\uFFFD\uFFFDz\uFFFD\uFFFD\uFFFD");
+    std::string repaired = bad;
+    utf8::sanitizeInPlace(repaired);
+    EXPECT_EQ(repaired, utf8::sanitize(bad));
     EXPECT_EQ(utf8::decode("\xED\xA0\x80").size(), 3u);  // a surrogate is no character
     EXPECT_EQ(utf8::encode(utf8::decode("本😀")), "本😀");
     // A byte that continues a character is not found inside it.

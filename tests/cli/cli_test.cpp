@@ -121,5 +121,29 @@ TEST_F(Cli, ReportOfAPlainMultiAndOfAnUnknownId) {
     EXPECT_EQ(r.code, 1);
 }
 
+TEST_F(Cli, ReportsThatCannotBeMadeFailWithAMessage) {
+    // A shape of 20 matches, which no multi has.
+    dir.write("ExData/qel101.dat",
+              "PatternList, 1, X, Y\r\nD10T10, 1, 990001, 0:0:0:0:0, 1, 0, 00000000000000000000, "
+              "x\r\nPatternCount, 1\r\n");
+    struct Case {
+        std::vector<std::string> args;
+        std::string err;
+    };
+    const Case cases[] = {
+        {{"report", "990001"}, "メモリが不足しています。 ( 7 )\n"},
+        {{"report", "20101001", "-1"},
+         "brenvik-cli: no report for condition -1 (0 to 13, 9999 or 10000)\n"},
+        {{"report", "20101001", "14"},
+         "brenvik-cli: no report for condition 14 (0 to 13, 9999 or 10000)\n"},
+    };
+    for (const Case& c : cases) {
+        const Outcome r = run(c.args);
+        EXPECT_EQ(r.code, 1) << c.args[1];
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, c.err);
+    }
+}
+
 }  // namespace
 }  // namespace brenvik

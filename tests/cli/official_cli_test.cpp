@@ -206,5 +206,19 @@ TEST_F(OfficialCli, FetchDownloadsThroughTheSiteSettingsAndCaches) {
     EXPECT_EQ(r.err, "インターネットよりダウンロードに失敗しました。\n");
 }
 
+TEST_F(OfficialCli, FetchFailsWhenItsCacheFileCannotBeWritten) {
+    test::FixedClock clock(DateTime::fromFields(2026, 3, 9, 12, 0, 0));
+    TinyServer server;
+    server.serve("/result?holdCntId=1201", slurp(fixturePath("result_normal", "input.html")));
+    writeSettings(server.base());
+    // A file where the cache folder should be: no cache file can be written (root too).
+    dir.write("SysData/toto_Result", "");
+    const Outcome r = run({"fetch", "result", "1201"});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, "ファイルの保存に失敗しました。\n" + dir.str() +
+                         "/SysData/toto_Result/toto_result_1201.xml\n");
+}
+
 }  // namespace
 }  // namespace brenvik

@@ -147,6 +147,9 @@ TEST(PatternSelection, MalformedCodesAndUnknownKindsMakeNoSingles) {
         {pattern(2, 1, 1, 0, {"01", "0x"}), bad + "2]\r\nコード [0x]"},
         {pattern(3, 1, 1, 0, {"20"}), bad + "3]\r\nコード [20]"},  // no third role in a double
         {pattern(4, 1, 1, 0, {"00", ""}), bad + "4]\r\nコード []"},
+        // A code as long as a whole file is quoted only in part.
+        {pattern(6, 1, 1, 0, {"0x" + std::string(1000000, '9')}),
+         bad + "6]\r\nコード [0x" + std::string(198, '9') + "…]"},
         {pattern(5, 1, 1, 5000, {"00"}),
          "パターンタイプのプログラムが見つかりません\r\nパターン番号 [5000]"},
     };

@@ -250,6 +250,66 @@ TEST(QelFile, ReadsBytesThatAreNoCp932AndLinesWithoutEnd) {
     EXPECT_EQ(table.size(), 1u);
 }
 
+TEST(QelFile, LinesEndingInLineFeedAloneReadAsWithCarriageReturn) {
+    const std::vector<std::string> lines = {"; library", "PatternCount, 2", List1, Plain,
+                                            "D00T01, 1, 2, 0:0:0:0:0, 1, 0, 0 1 2, note"};
+    std::string lf;
+    for (const auto& l : lines) lf += l + "\n";
+    test::MessageRecorder rec;
+    clsQelFile qel;
+    std::vector<PatternRecord> table;
+    EXPECT_TRUE(qel.LoadText(cp932::fromUtf8(lf), Path, table));
+    EXPECT_TRUE(rec.boxes.empty());
+    const auto crlf = load(lines);
+    ASSERT_EQ(table.size(), 2u);
+    ASSERT_EQ(crlf.table.size(), 2u);
+    EXPECT_EQ(table[1].Codes, crlf.table[1].Codes);
+    EXPECT_EQ(table[1].Note, " note");
+}
+
+TEST(QelFile, ManyFaultyLinesGiveAFewReportsAndACount) {
+    std::vector<std::string> lines = {List1, Plain, "PatternCount, 1"};
+    for (int i = 0; i < 100000; ++i) lines.push_back("bad line " + std::to_string(i));
+    const auto r = load(lines);
+    EXPECT_TRUE(r.ok);
+    EXPECT_EQ(r.table.size(), 1u);
+    ASSERT_EQ(r.boxes.size(), static_cast<std::size_t>(clsQelFile::MaxLineReports) + 1);
+    for (int i = 0; i < clsQelFile::MaxLineReports; ++i)
+        EXPECT_EQ(r.boxes[static_cast<std::size_t>(i)].text, "読込に失敗しました" + tail(4 + i));
+    EXPECT_EQ(r.boxes.back().title, LoadTitle);
+    EXPECT_EQ(r.boxes.back().text, "この他に 99995 行の読込エラーがあります\r\nFile:" + Path);
+}
+
+// Every code of a shape of that many triples, joined by blanks.
+std::string allTripleCodes(int triples) {
+    std::vector<std::string> codes{""};
+    for (int i = 0; i < triples; ++i) {
+        std::vector<std::string> longer;
+        for (const std::string& c : codes)
+            for (const char digit : {'0', '1', '2'}) longer.push_back(c + digit);
+        codes = std::move(longer);
+    }
+    std::string text;
+    for (const std::string& c : codes) text += (text.empty() ? "" : " ") + c;
+    return text;
+}
+
+TEST(QelFile, CompositesBeyondTheLibrarysMemoryRefuseTheFile) {
+    // Each composite holds every single of 13 triples; two fit, the third does not.
+    std::vector<std::string> lines = {
+        List1, "D00T06, 1, 6, 0:0:0:0:0, 1, 0, " + allTripleCodes(6) + ", a",
+        "D00T07, 1, 7, 0:0:0:0:0, 1, 0, " + allTripleCodes(7) + ", b"};
+    for (int i = 0; i < 3; ++i)
+        lines.push_back("D00T13, 1, " + std::to_string(13 + i) + ", 0:0:0:0:0, 1, 9999, 6-7, @");
+    const auto r = load(lines);
+    EXPECT_FALSE(r.ok);
+    ASSERT_EQ(r.table.size(), 4u);
+    EXPECT_EQ(r.table[3].Codes.size(), clsQelFile::MaxCompositeCodes);
+    ASSERT_EQ(r.boxes.size(), 1u);
+    EXPECT_EQ(r.boxes[0].title, LoadTitle);
+    EXPECT_EQ(r.boxes[0].text, "多重理論の組合せが多すぎます" + tail(6));
+}
+
 // Writes `text` (UTF-8) as a CP932 file below the program folder.
 void writeLibrary(const test::TempProgramFolder& dir, const std::string& name,
                   const std::vector<std::string>& lines) {
@@ -309,6 +369,16 @@ TEST(QelFileGetAllData, BrokenOrMissingFileNamesItsPath) {
     EXPECT_FALSE(clsQelFile().GetAllData());
     ASSERT_EQ(rec.boxes.size(), 2u);
     EXPECT_EQ(rec.boxes[1].text, dir.str() + "/ExData/qel102.dat" + "ファイルが壊れています");
+    EXPECT_EQ(PatternCount(), 0);
+}
+
+TEST(QelFileGetAllData, ALibraryWithoutAnyPatternIsBroken) {
+    test::TempProgramFolder dir;
+    writeLibrary(dir, "SysData/Qel.dat", {"; only comments", "PatternCount, 0", List1});
+    test::MessageRecorder rec;
+    EXPECT_FALSE(clsQelFile().GetAllData());
+    ASSERT_EQ(rec.boxes.size(), 1u);
+    EXPECT_EQ(rec.boxes[0].text, dir.str() + "/SysData/Qel.dat" + "ファイルが壊れています");
     EXPECT_EQ(PatternCount(), 0);
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 
 #include "FilesSupport.h"
@@ -136,6 +137,12 @@ TEST_F(KvrFile, TypeCheck) {
          ";\r\n\r\n\r\n\r\n\r\n\r\n\r\nDataType = toto\r\nSoftware = Brenvik\r\n", false, 0},
         {"commented out", ";Software = Brenvik\r\nDataType = toto\r\n\r\n\r\n\r\n\r\n\r\n\r\n",
          false, 0},
+        {"a CR LF split between two reads",
+         ";" + std::string(4094, 'x') + "\r\n" + Header.substr(Header.find('\n') + 1), true, 1},
+        {"a first line longer than any header line", ";" + std::string(5000, 'x') + "\r\n" + Header,
+         false, 0},
+        {"LF and CR line ends", ";\nSoftware=Brenvik\rDataType=toto\nDataVersion = 3\r\r\n\n\n\n",
+         true, 3},
     };
     for (const auto& c : cases) {
         dir.write("t.kvr", c.text);
@@ -144,6 +151,18 @@ TEST_F(KvrFile, TypeCheck) {
         EXPECT_EQ(version, c.version) << c.name;
     }
     EXPECT_TRUE(boxes.boxes.empty());
+}
+
+TEST_F(KvrFile, TypeCheckOfAHugeFirstLineEndsAtOnce) {
+    // 100 MB of NULs without a line end (a sparse file: no disk is spent on it).
+    const std::string file = path("huge.kvr");
+    dir.write("huge.kvr", "");
+    std::filesystem::resize_file(file, 100'000'000);
+    const auto start = std::chrono::steady_clock::now();
+    int32_t version = 0;
+    EXPECT_FALSE(kvr.DataTypeCheck(file, version));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    EXPECT_TRUE(boxes.boxes.empty());  // not a data file, as the type warning will say
 }
 
 TEST_F(KvrFile, TypeCheckErrors) {

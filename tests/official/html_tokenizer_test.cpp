@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
+#include "HtmlReference.h"
 #include "official/clsHtmlData.h"
 #include "official/clsHtmlGet.h"
 
@@ -142,6 +145,58 @@ TEST(HtmlTokenizer, AMillionTinyTagsAndJunk) {
     EXPECT_EQ(get.SetPage(page), 1000003);
     std::vector<std::string> out;
     EXPECT_EQ(get.GetTextData(out), 1);
+}
+
+void expectSameItem(const HtmlItem& got, const HtmlItem& want) {
+    EXPECT_EQ(got.Text, want.Text);
+    EXPECT_EQ(got.Name, want.Name);
+    EXPECT_EQ(got.IsTag, want.IsTag);
+    EXPECT_EQ(got.IsEndTag, want.IsEndTag);
+    EXPECT_EQ(got.IsComment, want.IsComment);
+    EXPECT_EQ(got.InBody, want.InBody);
+    EXPECT_EQ(got.Attributes, want.Attributes);
+    EXPECT_EQ(got.AttributeCount, want.AttributeCount);
+}
+
+// Pages of the pieces that the rules turn on, in random order; the compact tokenizer keeps
+// nothing per item and cuts the page again on every walk, so it must agree with the
+// straightforward one on every item, every cell and the title.
+TEST(HtmlTokenizer, AgreesWithTheStraightforwardTokenizer) {
+    static const char* const pieces[] = {
+        "<",       ">",       "<!--",     "-->",        "--",   "&gt;", "&lt;", "&amp;", "&#169;",
+        "&quot;",  " ",       "  ",       "\t",         "\r\n", "\x01", "body", "BODY",  "/",
+        "br",      "Br",      "title",    "　",         "x",    "日本", "a b",  "<br>",  "<body>",
+        "</body>", "<title>", "</title>", "<!-- c -->", "<td>", "&"};
+    std::mt19937 random(25);
+    std::uniform_int_distribution<std::size_t> pick(0, std::size(pieces) - 1);
+    for (int round = 0; round < 3000; ++round) {
+        // Mostly small pages; some long enough to be walked again from a kept position.
+        const int length = round % 100 == 0 ? 6000 : static_cast<int>(random() % 40);
+        std::string page;
+        for (int i = 0; i < length; ++i) page += pieces[pick(random)];
+        SCOPED_TRACE(page.size() < 300 ? page : "(long page)");
+
+        const std::vector<HtmlItem> want = reference::items(page);
+        clsHtmlData data;
+        ASSERT_EQ(data.GetHtmlData(page), static_cast<int32_t>(want.size()));
+        const std::vector<HtmlItem> got = data.Items();
+        ASSERT_EQ(got.size(), want.size());
+        for (std::size_t i = 0; i < got.size(); ++i) expectSameItem(got[i], want[i]);
+
+        clsHtmlGet get;
+        get.SetPage(page);
+        std::vector<std::string> cellsGot;
+        get.GetTextData(cellsGot);
+        EXPECT_EQ(cellsGot, reference::cells(page));
+        EXPECT_EQ(get.GetHtmlTitle(), reference::title(page));
+        if (!want.empty()) {
+            const auto k = static_cast<int32_t>(random() % want.size());
+            HtmlItem w = want[static_cast<std::size_t>(k)];
+            w.Name = reference::withoutBlanks(w.Name);
+            expectSameItem(get.Item(k + 1), w);
+        }
+        if (HasFailure()) return;
+    }
 }
 
 TEST(HtmlTitle, TakesTheRawTextBetweenTheTitleTags) {

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "app/RuntimeError.h"
+#include "official/basTotoSettings.h"
 #include "official/clsHtmlGet.h"
 #include "official/clsWinInet.h"
 #include "support/LoopbackServer.h"
@@ -253,6 +254,58 @@ TEST_F(Download, SlowServerTimesOutWhileTheWindowStaysAlive) {
     EXPECT_EQ(window.lines.back(), " [コネクション終了]");
 }
 
+// A server that sends a byte every 100 ms: never slow enough for the receive time-out, and
+// with 50 bytes never done within the tests' limits.
+void trickle(LoopbackServer& server, const std::string& path, std::size_t bytes) {
+    server.handle(path, [bytes](const httplib::Request&, httplib::Response& res) {
+        res.set_chunked_content_provider(
+            "text/plain", [bytes](size_t offset, httplib::DataSink& sink) {
+                if (offset >= bytes) {
+                    sink.done();
+                    return true;
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                return sink.write("x", 1);
+            });
+    });
+}
+
+TEST_F(Download, AWholeDownloadEndsAtItsTimeLimit) {
+    LoopbackServer server;
+    trickle(server, "/trickle", 50);
+    TrustingTransport transport;
+    clsWinInet net;
+    net.TotalTimeout(1);
+    std::string bytes;
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(net.GetHttpData(server.url("/trickle"), bytes, "", nullptr), 0);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(3000));
+    EXPECT_TRUE(bytes.empty());
+    EXPECT_FALSE(net.LastError().empty());
+    EXPECT_FALSE(window.opened);
+}
+
+TEST_F(Download, TheStopButtonEndsTheTransferAsAFailedDownload) {
+    LoopbackServer server;
+    trickle(server, "/trickle", 50);
+    trickle(server, "/short", 5);
+    TrustingTransport transport;
+    window.cancelAfterTicks = 3;
+    clsWinInet net;
+    std::string bytes;
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(net.GetHttpData(server.url("/trickle"), bytes, "", nullptr), 0);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(3000));
+    EXPECT_TRUE(bytes.empty());
+    EXPECT_FALSE(net.LastError().empty());
+    EXPECT_FALSE(window.opened);
+    EXPECT_TRUE(boxes.boxes.empty());  // the caller tells the user, in its own words
+
+    // Without the window there is no button, and nothing stops the download.
+    net.ProgressOpen(false);
+    EXPECT_EQ(net.GetHttpData(server.url("/short"), bytes, "", nullptr), 5);
+}
+
 TEST_F(Download, ClosedPortFailsWithoutReceivingLines) {
     int port = 0;
     {
@@ -298,7 +351,14 @@ TEST(DownloadSettings, TimeOutsInSecondsKeptInMilliseconds) {
     EXPECT_EQ(net.ConnectTimeout(), 15000);
     EXPECT_EQ(net.ReceiveTimeout(), 30000);
     EXPECT_EQ(net.SendTimeout(), 0);
+    EXPECT_EQ(net.TotalTimeout(), 120000);
     EXPECT_EQ(net.ConnectRetries(), 0);
+    // The whole download's limit comes from the site settings.
+    TotoSettings& site = basTotoSettings::values();
+    const TotoSettings saved = site;
+    site.DownloadTimeLimit = 45;
+    EXPECT_EQ(clsWinInet().TotalTimeout(), 45000);
+    site = saved;
     net.SendTimeout(2147483);
     EXPECT_EQ(net.SendTimeout(), 2147483000);
     try {

@@ -103,6 +103,29 @@ TEST_F(SiteSettings, UnreadableVersionIsReportedAndTheRestStillRead) {
     EXPECT_EQ(folder.read(Path), file);
 }
 
+TEST_F(SiteSettings, ADownloadTimeLimitIsReadWhenTheFileHasOne) {
+    struct Case {
+        const char* line;
+        int32_t limit;
+        bool broken;
+    };
+    for (const Case& c : {Case{"", 120, false}, Case{"DownloadTimeLimit = 45\r\n", 45, false},
+                          Case{"DownloadTimeLimit = 0\r\n", 0, false},
+                          Case{"DownloadTimeLimit = soon\r\n", 120, true},
+                          Case{"DownloadTimeLimit = 2147484\r\n", 120, true}}) {
+        SCOPED_TRACE(c.line);
+        const std::string file = "Version = 1\r\n" + std::string(c.line);
+        folder.write(Path, file);
+        boxes.boxes.clear();
+        basTotoSettings::LoadTotoSettings();
+        EXPECT_EQ(basTotoSettings::values().DownloadTimeLimit, c.limit);
+        EXPECT_EQ(boxes.boxes.size(), c.broken ? 1u : 0u);
+        EXPECT_EQ(folder.read(Path), file);
+    }
+    // The file the program writes keeps its layout: the key is the user's to add.
+    EXPECT_EQ(basTotoSettings::TotoSettingsText().find("DownloadTimeLimit"), std::string::npos);
+}
+
 TEST(OperatorSite, PageAddressesCarryTheRoundInFourDigits) {
     namespace site = operator_site;
     EXPECT_EQ(site::ScheduleUrl("https://h/s?holdCntId=", 123), "https://h/s?holdCntId=0123");

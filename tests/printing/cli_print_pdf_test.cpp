@@ -8,6 +8,7 @@
 #include "app/Cp932.h"
 #include "app/clsFileStream.h"
 #include "official/clsXmlSchedule.h"
+#include "support/ChildProcess.h"
 #include "support/Recorders.h"
 
 namespace brenvik {
@@ -97,6 +98,19 @@ void writeSchedule(int32_t round) {
     clsXmlSchedule xml;
     xml.Schedule(r);
     ASSERT_TRUE(xml.XmlSave(xml.GetFileName(round, "")));
+}
+
+// The page count pdfinfo gives.
+int pdfPages(const std::string& path) {
+    std::string out;
+    if (FILE* p = popen(("pdfinfo '" + path + "'").c_str(), "r")) {
+        char buf[4096];
+        std::size_t n;
+        while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+        pclose(p);
+    }
+    const std::size_t at = out.find("Pages:");
+    return at == std::string::npos ? -1 : std::atoi(out.c_str() + at + 6);
 }
 
 // The x of a single box before the shift: slot 1..10, outcome 1, 0, 2.
@@ -203,17 +217,30 @@ TEST(CliPrint, ADataFilePrintsTheSinglesOfItsMultiAndPattern) {
         runCli(home, "print '" + home.str() + "/p.kvr' '" + home.str() + "/out.pdf'");
     ASSERT_EQ(run.code, 0) << run.err;
     // 12 singles on two sheets; the file's 3 stored singles would make one.
-    ASSERT_EQ(std::system(
-                  ("pdfinfo '" + home.str() + "/out.pdf' > '" + home.str() + "/info.txt'").c_str()),
-              0);
-    const std::string info = home.read("info.txt");
-    const auto pages = info.find("Pages:");
-    ASSERT_NE(pages, std::string::npos) << info;
-    EXPECT_EQ(std::stoi(info.substr(pages + 6)), 2) << info;
+    EXPECT_EQ(pdfPages(home.str() + "/out.pdf"), 2);
     // The first single's match 2 is an away win, marked in slot 1.
     const Page page = render(home, "out.pdf", 1);
     EXPECT_TRUE(page.dark(boxX(1, 2), rowY(1)));
     EXPECT_FALSE(page.dark(boxX(1, 1), rowY(1)));
+}
+
+TEST(CliPrint, AnyNumberOfPagesPrintsInBoundedMemory) {
+    test::TempProgramFolder home;
+    home.copyShippedSysData();
+    // 354,294 singles (a plain multi of one double and eleven triples): 35,430 sheets.
+    const std::string multi = "120,123,123,123,123,123,123,123,123,123,123,123,200";
+    const std::string kvr = home.str() + "/all.kvr";
+    const std::string env = "BRENVIK_HOME=" + home.str();
+    ASSERT_EQ(test::runChild({BRENVIK_CLI_PATH, "save-kvr", multi, "11199001", "1201", kvr}, {env})
+                  .exitCode,
+              0);
+    const test::ChildRun run =
+        test::runChild({BRENVIK_CLI_PATH, "print", kvr, home.str() + "/all.pdf"}, {env});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(pdfPages(home.str() + "/all.pdf"), 35430);
+    if (!test::sanitizedBuild()) {
+        EXPECT_LT(run.peakRssKb, 300 * 1024);
+    }
 }
 
 #endif
@@ -222,6 +249,13 @@ TEST(CliPrint, Errors) {
     test::TempProgramFolder home;
     home.write("bad.csv", "1,0,2\r\n");
     home.write("empty.csv", "");
+    // Data files may store numbers that are no singles.
+    const std::string header =
+        ";Talvenmoore Data File (.kvr)\r\n;\r\n\r\nSoftware    = Brenvik\r\nSoftVersion = 1\r\n"
+        "DataType    = toto\r\nDataVersion = 1\r\n\r\nKaisaikai = 1201\r\n\r\n"
+        "SingleCount = 2\r\n\r\n<SingleData>\r\n0\r\n";
+    home.write("minus.kvr", header + "FFFFFFFF\r\n</SingleData>\r\n");
+    home.write("beyond.kvr", header + "1853D3\r\n</SingleData>\r\n");
     struct Case {
         std::string arguments;
         int code;
@@ -241,6 +275,9 @@ TEST(CliPrint, Errors) {
     cases.push_back({"print '" + home.str() + "/empty.csv'" + out, 1, "no singles to print"});
     cases.push_back({"print '" + home.str() + "/bad.csv' /no/such/folder/x.pdf --test", 1,
                      "/no/such/folder/x.pdf"});
+    for (const char* kvr : {"minus.kvr", "beyond.kvr"})
+        cases.push_back({"print '" + home.str() + "/" + kvr + "'" + out, 1,
+                         "インデックスが有効範囲にありません。 ( 9 )"});
 #else
     for (auto& c : cases) c = {"print a.csv b.pdf", 1, "printing is not available in this build"};
 #endif

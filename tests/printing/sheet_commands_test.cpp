@@ -156,6 +156,45 @@ TEST(MarkSheetPrint, RangeRules) {
     EXPECT_TRUE(none.PrintJobs(none.InitialRequest(PrinterSettings{}), std::nullopt).empty());
 }
 
+TEST(MarkSheetPrint, AStreamMakesThePagesOfTheJobsOneAtATime) {
+    std::vector<int32_t> singles;
+    for (int32_t i = 0; i < 25; ++i) singles.push_back(i * 60000);
+    MarkSheetPrint print(singles, 12, "", "a.kvr");
+    PrintRequest r = print.InitialRequest(PrinterSettings{});
+    r.settings.PrinterPageText = r.settings.PrinterOpenNo = true;
+    r.allPages = false;
+    r.startPage = 2;
+    r.endPage = 3;
+    const PrintStream stream = print.Stream(r, std::nullopt);
+    EXPECT_EQ(stream.pageCount, 2);
+    EXPECT_TRUE(stream.jobPerPage);
+    const auto jobs = print.PrintJobs(r, std::nullopt);
+    ASSERT_EQ(jobs.size(), 2u);
+    EXPECT_EQ(stream.page(0).commands, jobs[0].pages[0].commands);
+    EXPECT_EQ(stream.page(1).commands, jobs[1].pages[0].commands);
+    r.settings.PrinterSendDataA = true;
+    EXPECT_FALSE(print.Stream(r, std::nullopt).jobPerPage);
+}
+
+TEST(MarkSheetPrint, NumbersThatAreNoSinglesAreRefusedAsThePayoutListRefusesThem) {
+    test::MessageRecorder rec;
+    EXPECT_TRUE(MarkSheetPrint::CheckSingles({0, 1594322}));
+    EXPECT_TRUE(rec.boxes.empty());
+    for (const int32_t bad : {-1, 1594323}) {
+        EXPECT_FALSE(MarkSheetPrint::CheckSingles({0, bad}));
+        ASSERT_FALSE(rec.boxes.empty());
+        EXPECT_EQ(rec.boxes.back().title, "Brenvik / frmPrint / ShowForm");
+        EXPECT_EQ(rec.boxes.back().text, "インデックスが有効範囲にありません。 ( 9 )");
+    }
+    EXPECT_EQ(rec.boxes.size(), 2u);
+    // A page never marks one: no boxes, and no report for each such single.
+    MarkSheetPrint print({-1, 1594323}, 0, "", "");
+    const auto jobs = print.PrintJobs(print.InitialRequest(PrinterSettings{}), std::nullopt);
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_TRUE(markCentres(jobs[0].pages[0]).empty());
+    EXPECT_EQ(rec.boxes.size(), 2u);
+}
+
 TEST(MarkSheetPrint, RoundNumberAndGroupMarks) {
     struct Case {
         int32_t openNo;

@@ -54,7 +54,14 @@ class ProgressRecorder final : public ProgressLog {
         steps.emplace_back(value, maximum);
     }
     void close() override { opened = false; }
+    void allowCancel(bool allowed) override { cancelAllowed = allowed; }
+    // 中止 pressed once this many progress steps were shown (never when negative).
+    bool cancelRequested() const override {
+        return cancelAfterSteps >= 0 && static_cast<long long>(steps.size()) >= cancelAfterSteps;
+    }
     bool opened = false;
+    bool cancelAllowed = false;
+    long long cancelAfterSteps = -1;
     std::vector<std::string> titles;
     std::vector<std::string> lines;
     std::vector<std::pair<long long, long long>> steps;

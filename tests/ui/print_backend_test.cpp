@@ -3,14 +3,21 @@
 
 #include <QApplication>
 #include <QPrinterInfo>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
 
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "printing/MarkSheetPrint.h"
 #include "support/Recorders.h"
 #include "ui/toolkit/QtPrinterBackend.h"
+#include "ui/toolkit/QtProgressLog.h"
 
 namespace brenvik::ui {
 namespace {
@@ -57,6 +64,73 @@ TEST(QtPrinterBackend, PdfPagesWithTheirTexts) {
 
     EXPECT_FALSE(PrintJobToPdf(jobs[0], folder.str() + "/none/x.pdf", error));
     EXPECT_NE(error.find("/none/x.pdf"), std::string::npos);
+}
+
+// A stream of n pages, each one black box, that counts the pages it was asked for.
+PrintStream countingStream(int32_t n, int& built, std::chrono::milliseconds perPage = {}) {
+    PrintStream stream;
+    stream.pageCount = n;
+    stream.jobPerPage = true;
+    stream.page = [&built, perPage](int32_t) {
+        ++built;
+        std::this_thread::sleep_for(perPage);
+        PrintPage page;
+        PrintCommand box;
+        box.kind = PrintCommand::Kind::FillRect;
+        box.x1 = 10, box.y1 = 10, box.x2 = 20, box.y2 = 20;
+        page.commands.push_back(box);
+        return page;
+    };
+    return stream;
+}
+
+TEST(QtPrinterBackend, AStreamIsPrintedPageByPageWithProgressAndStopsWhenAsked) {
+    test::TempProgramFolder folder;
+    test::MessageRecorder messages;
+    const std::string pdf = folder.str() + "/stream.pdf";
+    std::string error;
+    int built = 0;
+    {
+        test::ProgressRecorder progress;
+        ASSERT_TRUE(PrintStreamToPdf(countingStream(30, built), pdf, error)) << error;
+        EXPECT_EQ(built, 30);
+        EXPECT_EQ(progress.titles, std::vector<std::string>{"印刷中"});
+        EXPECT_TRUE(progress.cancelAllowed);
+        ASSERT_FALSE(progress.steps.empty());
+        EXPECT_EQ(progress.steps.back(), (std::pair<long long, long long>(30, 30)));
+        EXPECT_FALSE(progress.opened);
+        EXPECT_NE(runText("pdfinfo '" + pdf + "'").find("Pages:           30"), std::string::npos);
+    }
+    {
+        // 中止 at once: the print ends after the page being drawn.
+        test::ProgressRecorder progress;
+        progress.cancelAfterSteps = 1;
+        built = 0;
+        EXPECT_FALSE(PrintStreamToPdf(countingStream(1000, built), pdf, error));
+        EXPECT_EQ(error, "印刷を中止しました。");
+        EXPECT_EQ(built, 1);
+        EXPECT_FALSE(progress.opened);
+    }
+    EXPECT_TRUE(messages.boxes.empty());
+}
+
+TEST(QtPrinterBackend, TheProgressWindowsStopButtonEndsAPrint) {
+    test::TempProgramFolder folder;
+    QtProgressLog window;
+    setProgressLog(&window);
+    int built = 0;
+    std::string error;
+    QTimer::singleShot(300, [&] {
+        ASSERT_NE(window.stopButton(), nullptr);
+        EXPECT_TRUE(window.stopButton()->isVisible());
+        QTest::mouseClick(window.stopButton(), Qt::LeftButton);
+    });
+    EXPECT_FALSE(PrintStreamToPdf(countingStream(5000, built, std::chrono::milliseconds(1)),
+                                  folder.str() + "/stopped.pdf", error));
+    setProgressLog(nullptr);
+    EXPECT_EQ(error, "印刷を中止しました。");
+    EXPECT_LT(built, 5000);
+    EXPECT_FALSE(window.window()->isVisible());
 }
 
 TEST(QtPrinterBackend, InstalledPrintersAreListedByName) {

@@ -9,9 +9,12 @@
 #include <QPen>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <algorithm>
+#include <chrono>
 #include <memory>
 
 #include "app/Messages.h"
+#include "app/ProgressLog.h"
 
 namespace brenvik::ui {
 namespace {
@@ -124,8 +127,40 @@ void drawPage(QPainter& p, const PrintPage& page, double dpmm) {
     p.restore();
 }
 
-bool run(QPrinter& printer, const PrintJob& job, std::string& error) {
-    initializePrinter(printer, job.orientation);
+const char* const Stopped = "印刷を中止しました。";
+
+// Shows the pages done, at a pace the eye can follow, and asks whether the user stopped.
+class PrintProgress {
+  public:
+    explicit PrintProgress(int32_t pages) : pages_(pages) {
+        progressLog().open("印刷中");
+        progressLog().allowCancel(true);
+        progressLog().setProgress(0, pages_);
+        last_ = std::chrono::steady_clock::now();
+    }
+    ~PrintProgress() { progressLog().close(); }
+    PrintProgress(const PrintProgress&) = delete;
+    PrintProgress& operator=(const PrintProgress&) = delete;
+
+    // After page `done`; false when the user has asked to stop.
+    bool advance(int32_t done) {
+        const auto now = std::chrono::steady_clock::now();
+        if (done == pages_ || now - last_ >= std::chrono::milliseconds(100)) {
+            progressLog().setProgress(done, pages_);
+            last_ = now;
+        }
+        return !progressLog().cancelRequested();
+    }
+
+  private:
+    int32_t pages_;
+    std::chrono::steady_clock::time_point last_;
+};
+
+// Draws pages first..last of the stream as one document of the printer.
+bool runPages(QPrinter& printer, const PrintStream& stream, int32_t first, int32_t last,
+              PrintProgress& progress, std::string& error) {
+    initializePrinter(printer, stream.orientation);
     printer.setDocName(QStringLiteral("Brenvik"));
     QPainter painter;
     if (!painter.begin(&printer)) {
@@ -133,13 +168,19 @@ bool run(QPrinter& printer, const PrintJob& job, std::string& error) {
         return false;
     }
     const double dpmm = printer.resolution() / 25.4;
-    for (std::size_t i = 0; i < job.pages.size(); ++i) {
-        if (i > 0 && !printer.newPage()) {
+    for (int32_t i = first; i <= last; ++i) {
+        if (i > first && !printer.newPage()) {
             error = "改ページに失敗しました。";
             painter.end();
             return false;
         }
-        drawPage(painter, job.pages[i], dpmm);
+        drawPage(painter, stream.page(i), dpmm);
+        if (!progress.advance(i + 1)) {
+            printer.abort();
+            painter.end();
+            error = Stopped;
+            return false;
+        }
     }
     if (!painter.end()) {
         error = "印刷を完了できませんでした。";
@@ -148,31 +189,58 @@ bool run(QPrinter& printer, const PrintJob& job, std::string& error) {
     return true;
 }
 
+PrintStream streamOf(const PrintJob& job) {
+    PrintStream stream;
+    stream.printerName = job.printerName;
+    stream.orientation = job.orientation;
+    stream.pageCount = static_cast<int32_t>(job.pages.size());
+    stream.page = [&job](int32_t i) { return job.pages[static_cast<std::size_t>(i)]; };
+    return stream;
+}
+
 }  // namespace
 
-bool PrintJobToPdf(const PrintJob& job, const std::string& path, std::string& error) {
+bool PrintStreamToPdf(const PrintStream& stream, const std::string& path, std::string& error) {
     GuiScope gui;
     mapFonts();
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(toQ(path));
-    if (!run(printer, job, error)) {
-        error += " (" + path + ")";
+    PrintProgress progress(stream.pageCount);
+    if (!runPages(printer, stream, 0, stream.pageCount - 1, progress, error)) {
+        if (error != Stopped) error += " (" + path + ")";
         return false;
     }
     return true;
 }
 
-bool PrintJobToPrinter(const PrintJob& job, std::string& error) {
+bool PrintStreamToPrinter(const PrintStream& stream, std::string& error) {
     GuiScope gui;
     mapFonts();
-    QPrinter printer(QPrinter::HighResolution);
-    if (!job.printerName.empty()) printer.setPrinterName(toQ(job.printerName));
-    if (!printer.isValid()) {
-        error = "プリンタが見つかりません。" + job.printerName;
-        return false;
-    }
-    return run(printer, job, error);
+    PrintProgress progress(stream.pageCount);
+    // A job per page is a printer of its own per page, as each is its own document.
+    const int32_t step = stream.jobPerPage ? 1 : std::max(stream.pageCount, 1);
+    int32_t first = 0;
+    do {
+        QPrinter printer(QPrinter::HighResolution);
+        if (!stream.printerName.empty()) printer.setPrinterName(toQ(stream.printerName));
+        if (!printer.isValid()) {
+            error = "プリンタが見つかりません。" + stream.printerName;
+            return false;
+        }
+        const int32_t last = std::min(first + step, stream.pageCount) - 1;
+        if (!runPages(printer, stream, first, last, progress, error)) return false;
+        first += step;
+    } while (first < stream.pageCount);
+    return true;
+}
+
+bool PrintJobToPdf(const PrintJob& job, const std::string& path, std::string& error) {
+    return PrintStreamToPdf(streamOf(job), path, error);
+}
+
+bool PrintJobToPrinter(const PrintJob& job, std::string& error) {
+    return PrintStreamToPrinter(streamOf(job), error);
 }
 
 std::vector<std::string> InstalledPrinterNames() {

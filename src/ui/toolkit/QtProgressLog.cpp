@@ -3,12 +3,67 @@
 #include <QApplication>
 #include <QListWidget>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <QWindow>
 
 #include "ui/toolkit/QtText.h"
 
 namespace brenvik::ui {
+
+namespace {
+
+// Drops input for every window but one.
+class InputGate final : public QObject {
+  public:
+    explicit InputGate(QWidget* open) : open_(open) {}
+
+    bool eventFilter(QObject* target, QEvent* event) override {
+        if (!blocks(event->type()) || reachesOpenWindow(target)) return false;
+        return true;
+    }
+
+  private:
+    static bool blocks(QEvent::Type type) {
+        switch (type) {
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::KeyPress:
+            case QEvent::KeyRelease:
+            case QEvent::ShortcutOverride:
+            case QEvent::Shortcut:
+            case QEvent::Wheel:
+            case QEvent::ContextMenu:
+            case QEvent::TouchBegin:
+            case QEvent::TouchUpdate:
+            case QEvent::TouchEnd:
+            case QEvent::Close:
+                return true;
+            default:
+                return false;
+        }
+    }
+
+    bool reachesOpenWindow(QObject* target) const {
+        if (!open_) return false;
+        if (target == open_->windowHandle()) return true;
+        auto* widget = qobject_cast<QWidget*>(target);
+        return widget && (widget == open_ || open_->isAncestorOf(widget));
+    }
+
+    QWidget* open_;
+};
+
+}  // namespace
+
+void processEventsOnlyFor(QWidget* window) {
+    InputGate gate(window);
+    QCoreApplication::instance()->installEventFilter(&gate);
+    QApplication::processEvents();
+    QCoreApplication::instance()->removeEventFilter(&gate);
+}
 
 QtProgressLog::QtProgressLog() = default;
 QtProgressLog::~QtProgressLog() = default;
@@ -26,15 +81,27 @@ void QtProgressLog::ensureWindow() {
     bar_ = new QProgressBar(window_.get());
     bar_->setObjectName(QStringLiteral("barProgress"));
     bar_->setVisible(false);
+    stop_ = new QPushButton(QStringLiteral("中止"), window_.get());
+    stop_->setObjectName(QStringLiteral("cmdStop"));
+    stop_->setVisible(false);
+    QObject::connect(stop_, &QPushButton::clicked, [this] {
+        cancelRequested_ = true;
+        stop_->setEnabled(false);
+    });
     layout->addWidget(lines_);
     layout->addWidget(bar_);
+    layout->addWidget(stop_, 0, Qt::AlignRight);
 }
 
 void QtProgressLog::repaintNow() {
     sincePaint_.start();
     window_->repaint();
-    // Paint and relayout only; a click must not start another command in the middle.
-    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    if (!stop_->isHidden()) {
+        processEventsOnlyFor(window_.get());
+    } else {
+        // Paint and relayout only; a click must not start another command in the middle.
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
 }
 
 void QtProgressLog::open(const std::string& title) {
@@ -77,9 +144,18 @@ void QtProgressLog::setProgress(long long value, long long maximum) {
     repaintNow();
 }
 
+void QtProgressLog::allowCancel(bool allowed) {
+    ensureWindow();
+    cancelRequested_ = false;
+    stop_->setEnabled(true);
+    stop_->setVisible(allowed);
+}
+
 void QtProgressLog::close() {
     if (!window_) return;
     window_->hide();
+    stop_->setVisible(false);
+    cancelRequested_ = false;
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 

@@ -7,11 +7,17 @@
 class QWidget;
 class QListWidget;
 class QProgressBar;
+class QPushButton;
 
 namespace brenvik::ui {
 
-// A small modeless window with the lines of a long job and a bar. The job runs on the
-// user-interface thread, so every call repaints the window itself.
+// Lets the window system paint, and `window` alone take input, while long work runs on the
+// user-interface thread: input meant for any other window is dropped, so that no other
+// command starts in the middle of the work, while a 中止 button still answers.
+void processEventsOnlyFor(QWidget* window);
+
+// A small modeless window with the lines of a long job, a bar and, when the job allows it, a
+// 中止 button. The job runs on the user-interface thread, so every call repaints the window.
 class QtProgressLog final : public ProgressLog {
   public:
     QtProgressLog();
@@ -20,9 +26,12 @@ class QtProgressLog final : public ProgressLog {
     void addLine(const std::string& text) override;
     void setProgress(long long value, long long maximum) override;
     void close() override;
+    void allowCancel(bool allowed) override;
+    bool cancelRequested() const override { return cancelRequested_; }
 
-    // For tests: the window while it exists.
+    // For tests: the window while it exists, and its 中止 button.
     QWidget* window() const { return window_.get(); }
+    QPushButton* stopButton() const { return stop_; }
 
   private:
     void ensureWindow();
@@ -32,6 +41,8 @@ class QtProgressLog final : public ProgressLog {
     QListWidget* lines_ = nullptr;
     QProgressBar* bar_ = nullptr;
     QElapsedTimer sincePaint_;
+    QPushButton* stop_ = nullptr;
+    bool cancelRequested_ = false;
 };
 
 }  // namespace brenvik::ui

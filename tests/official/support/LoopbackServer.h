@@ -98,7 +98,12 @@ class DownloadProgressRecorder final : public DownloadProgress {
     void appendText(const std::string& text) override;
     void setProgress(long long value, long long maximum) override;
     void close() override;
+    // 中止 pressed once this many ticks have passed (never when negative).
+    bool cancelRequested() const override {
+        return cancelAfterTicks >= 0 && ticks >= cancelAfterTicks;
+    }
 
+    long long cancelAfterTicks = -1;
     bool opened = false;
     int openCount = 0;
     int closeCount = 0;
