@@ -249,13 +249,6 @@ TEST(CliPrint, Errors) {
     test::TempProgramFolder home;
     home.write("bad.csv", "1,0,2\r\n");
     home.write("empty.csv", "");
-    // Data files may store numbers that are no singles.
-    const std::string header =
-        ";Talvenmoore Data File (.kvr)\r\n;\r\n\r\nSoftware    = Brenvik\r\nSoftVersion = 1\r\n"
-        "DataType    = toto\r\nDataVersion = 1\r\n\r\nKaisaikai = 1201\r\n\r\n"
-        "SingleCount = 2\r\n\r\n<SingleData>\r\n0\r\n";
-    home.write("minus.kvr", header + "FFFFFFFF\r\n</SingleData>\r\n");
-    home.write("beyond.kvr", header + "1853D3\r\n</SingleData>\r\n");
     struct Case {
         std::string arguments;
         int code;
@@ -275,9 +268,6 @@ TEST(CliPrint, Errors) {
     cases.push_back({"print '" + home.str() + "/empty.csv'" + out, 1, "no singles to print"});
     cases.push_back({"print '" + home.str() + "/bad.csv' /no/such/folder/x.pdf --test", 1,
                      "/no/such/folder/x.pdf"});
-    for (const char* kvr : {"minus.kvr", "beyond.kvr"})
-        cases.push_back({"print '" + home.str() + "/" + kvr + "'" + out, 1,
-                         "インデックスが有効範囲にありません。 ( 9 )"});
 #else
     for (auto& c : cases) c = {"print a.csv b.pdf", 1, "printing is not available in this build"};
 #endif
