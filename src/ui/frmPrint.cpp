@@ -57,6 +57,8 @@ void frmPrint::ShowForm(QWidget* owner, int32_t lngSingleCount,
         std::clamp<int64_t>(lngSingleCount, 0, static_cast<int64_t>(lngSingleNo.size())));
     std::vector<int32_t> singles(lngSingleNo.begin(),
                                  lngSingleNo.begin() + static_cast<std::ptrdiff_t>(count));
+    // Numbers that are no singles would print wrong sheets.
+    if (!MarkSheetPrint::CheckSingles(singles)) return;
     frmPrint w(owner, MarkSheetPrint(std::move(singles), lngOpenNo, strKumi, strFileName));
     w.exec();
 }
@@ -262,7 +264,11 @@ void frmPrint::Send(const std::vector<PrintJob>& jobs, const char* procedure) {
 void frmPrint::cmdPrint_Click() {
     if (print_.SingleCount() == 0) return;
     BusyScope busy;
-    Send(print_.PrintJobs(Controls().Request(PrinterName())), "cmdPrint_Click");
+    // Page by page, with the progress window and its 中止: a print of every single of a large
+    // multi must neither hold all its pages nor be beyond stopping.
+    std::string error;
+    if (!PrintStreamToPrinter(print_.Stream(Controls().Request(PrinterName())), error))
+        ErrorReport("frmPrint").message("cmdPrint_Click", error);
 }
 
 void frmPrint::cmdTest_Click() {
