@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "WindowBenchData.h"
 #include "app/ProgramFolder.h"
 #include "engine/PatternSelection.h"
 #include "engine/clsQelFile.h"
@@ -21,27 +22,8 @@ namespace {
 
 using namespace brenvik;
 
-// A program folder of its own with the shipped library, so that the stores find nothing and
-// write nothing elsewhere.
-const std::string& benchFolder() {
-    static const std::string folder = [] {
-        const auto p = std::filesystem::temp_directory_path() / "brenvik-window-bench";
-        std::filesystem::create_directories(p / "SysData/Temp");
-        std::error_code ec;
-        std::filesystem::create_symlink(BRENVIK_SYSDATA_DIR "/Qel.dat", p / "SysData/Qel.dat", ec);
-        programFolder().setPath(p.string());
-        return p.string();
-    }();
-    return folder;
-}
-
-// The shipped library, once.
 void loadLibrary() {
-    static const bool loaded = [] {
-        benchFolder();
-        return clsQelFile().GetAllData();
-    }();
-    if (!loaded) std::abort();
+    bench::ProgramFolderWithLibrary();
 }
 
 // Every cell marked: a plain multi of 13 triples.
@@ -65,7 +47,6 @@ void BM_PatternListFromScratch(benchmark::State& state) {
 // on again; both rebuild the list.
 void BM_ClickOnACellOf13Triples(benchmark::State& state) {
     loadLibrary();
-    benchFolder();
     MainState s;
     s.InitializeQuiet();
     s.cMulti().SetMarks(thirteenTriples());
@@ -77,23 +58,8 @@ void BM_ClickOnACellOf13Triples(benchmark::State& state) {
     state.counters["clicks_per_iteration"] = 2;
 }
 
-// A data file of every single of a plain 13-triple multi.
 const std::string& allSinglesFile() {
-    static const std::string path = [] {
-        benchFolder();
-        KvrData d;
-        d.Kaisaikai = 1201;
-        for (std::size_t r = 0; r < 3; ++r)
-            for (std::size_t e = 0; e < 13; ++e) d.Multi(r, e) = 2;
-        d.PatternID = 1399001;  // D00T13, every combination
-        d.SingleCount = clsTotoNo::kCount;
-        d.Singles.resize(static_cast<std::size_t>(clsTotoNo::kCount));
-        for (int32_t i = 0; i < clsTotoNo::kCount; ++i) d.Singles[static_cast<std::size_t>(i)] = i;
-        const std::string file = benchFolder() + "/all.kvr";
-        clsTFileKVR().Save(file, d, true);
-        return file;
-    }();
-    return path;
+    return bench::AllSinglesFile();
 }
 
 void BM_ReadDataFileLinesPlainly(benchmark::State& state) {

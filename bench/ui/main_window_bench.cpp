@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "WindowBenchData.h"
 #include "app/ProgramFolder.h"
 #include "app/ProgressLog.h"
 #include "app/basIniFile.h"
@@ -30,35 +31,11 @@ namespace {
 
 using namespace brenvik;
 
-std::string benchFolder() {
-    static const std::string folder = [] {
-        const auto p = std::filesystem::temp_directory_path() / "brenvik-main-window-bench";
-        std::filesystem::create_directories(p / "SysData/Temp");
-        std::error_code ec;
-        std::filesystem::create_symlink(BRENVIK_SYSDATA_DIR "/Qel.dat", p / "SysData/Qel.dat", ec);
-        programFolder().setPath(p.string());
-        basIniFile::MemoryInitialize();
-        if (!clsQelFile().GetAllData()) std::abort();
-        return p.string();
-    }();
-    return folder;
+void benchFolder() {
+    bench::ProgramFolderWithLibrary();
 }
-
 const std::string& allSinglesFile() {
-    static const std::string path = [] {
-        KvrData d;
-        d.Kaisaikai = 1201;
-        for (std::size_t r = 0; r < 3; ++r)
-            for (std::size_t e = 0; e < 13; ++e) d.Multi(r, e) = 2;
-        d.PatternID = 1399001;  // D00T13, every combination
-        d.SingleCount = clsTotoNo::kCount;
-        d.Singles.resize(static_cast<std::size_t>(clsTotoNo::kCount));
-        for (int32_t i = 0; i < clsTotoNo::kCount; ++i) d.Singles[static_cast<std::size_t>(i)] = i;
-        const std::string file = benchFolder() + "/all.kvr";
-        clsTFileKVR().Save(file, d, true);
-        return file;
-    }();
-    return path;
+    return bench::AllSinglesFile();
 }
 
 void BM_ResizePlainWindow(benchmark::State& state) {
