@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QTest>
 
+#include "Screenshots.h"
 #include "UiFixture.h"
 #include "app/clsFileStream.h"
 #include "engine/PatternTable.h"
@@ -145,10 +146,8 @@ TEST_F(CheckPageTest, TheDownloadButtonShowsTheWinningsOfACachedResult) {
 
 // Pictures of pages 2 and 3 in both draw sizes for a person to look at.
 TEST_F(CheckPageTest, Screenshots) {
-    QDir().mkpath(QStringLiteral(BRENVIK_SCREENSHOT_DIR));
     auto save = [](QWidget& w, const char* name) {
-        QApplication::processEvents();
-        EXPECT_TRUE(w.grab().save(QStringLiteral(BRENVIK_SCREENSHOT_DIR "/%1.png").arg(name)));
+        test::SaveScreenshot(w, QString::fromUtf8(name));
     };
     frmMain w;
     w.show();

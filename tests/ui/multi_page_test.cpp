@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "Screenshots.h"
 #include "UiFixture.h"
 #include "app/clsFileStream.h"
 #include "engine/PatternTable.h"
@@ -328,11 +329,8 @@ TEST_F(MultiPageTest, TheToolsOpenTheirWindowsWithThePrediction) {
 // Pictures of the window for a person to look at: pages 0 and 1 in the three sizes, with a
 // cached round, its vote bars and a marked multi with its pattern list.
 TEST_F(MultiPageTest, Screenshots) {
-    QDir().mkpath(QStringLiteral(BRENVIK_SCREENSHOT_DIR));
     auto save = [](QWidget& w, const char* name) {
-        QApplication::processEvents();
-        const QString path = QStringLiteral(BRENVIK_SCREENSHOT_DIR "/%1.png").arg(name);
-        EXPECT_TRUE(w.grab().save(path)) << path.toStdString();
+        test::SaveScreenshot(w, QString::fromUtf8(name));
     };
     basIniFile::values().AppVoteGraphText = true;
     frmMain w;

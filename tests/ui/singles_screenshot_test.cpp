@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QPushButton>
 
+#include "Screenshots.h"
 #include "UiFixture.h"
 #include "ViewSamples.h"
 #include "app/basStandard.h"
@@ -20,16 +21,8 @@ namespace {
 
 // Pictures of the singles and check pages for a person to look at; the tests check only that
 // they were saved.
-QString shotPath(const QString& name) {
-    QDir().mkpath(QStringLiteral(BRENVIK_SCREENSHOT_DIR));
-    return QStringLiteral(BRENVIK_SCREENSHOT_DIR "/%1.png").arg(name);
-}
-
-void saveWidget(QWidget& w, const QString& name) {
-    w.show();
-    QApplication::processEvents();
-    EXPECT_TRUE(w.grab().save(shotPath(name))) << name.toStdString();
-}
+using test::SaveScreenshot;
+using test::ScreenshotPath;
 
 QRect toQ(const Rect& r) {
     return {r.x, r.y, r.w, r.h};
@@ -73,12 +66,12 @@ TEST_F(SinglesScreenshots, SinglesPages) {
         view->move(0, 5);
         view->setSingles(25, singleMarks);
         view->MovePage(3);
-        saveWidget(page, QStringLiteral("singles_%1_25_page3").arg(size));
+        SaveScreenshot(page, QStringLiteral("singles_%1_25_page3").arg(size));
         view->setSingles(1594323, singleMarks);
         view->MovePage(159433);
-        saveWidget(page, QStringLiteral("singles_%1_last_of_1594323").arg(size));
+        SaveScreenshot(page, QStringLiteral("singles_%1_last_of_1594323").arg(size));
         view->Clear();
-        saveWidget(page, QStringLiteral("singles_%1_empty").arg(size));
+        SaveScreenshot(page, QStringLiteral("singles_%1_empty").arg(size));
     }
 }
 
@@ -132,15 +125,15 @@ TEST_F(SinglesScreenshots, CheckPages) {
         auto* money = new QPushButton(QStringLiteral("推定"), &page);
         money->setEnabled(false);
         money->setGeometry(toQ(l.cmdMoney));
-        saveWidget(page, QStringLiteral("check_%1").arg(size));
+        SaveScreenshot(page, QStringLiteral("check_%1").arg(size));
         grid->PageMove(4);
-        saveWidget(page, QStringLiteral("check_%1_last").arg(size));
+        SaveScreenshot(page, QStringLiteral("check_%1_last").arg(size));
     }
 }
 
 TEST_F(SinglesScreenshots, WinningsWindow) {
     frmResult::SetShowHook(
-        [](frmResult& form) { saveWidget(form, QStringLiteral("result_none")); });
+        [](frmResult& form) { SaveScreenshot(form, QStringLiteral("result_none")); });
     QWidget owner;
     frmResult::ShowForm(&owner, 1201, {0, 1, 3, 10, 86});
     ResultRecord r;
@@ -149,7 +142,7 @@ TEST_F(SinglesScreenshots, WinningsWindow) {
                Currency::fromInteger(12340)};
     r.CarryOver = {Currency(), Currency::fromInteger(98765432), Currency(), Currency()};
     frmResult form(nullptr, ResultWinnings::Compute(&r, {1, 2, 3, 4, 10}), false);
-    saveWidget(form, QStringLiteral("result_cached"));
+    SaveScreenshot(form, QStringLiteral("result_cached"));
     frmResult::SetShowHook({});
 }
 

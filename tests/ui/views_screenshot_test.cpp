@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QPainter>
 
+#include "Screenshots.h"
 #include "UiFixture.h"
 #include "ViewSamples.h"
 #include "ui/views/GameListPainter.h"
@@ -18,16 +19,8 @@ namespace brenvik::ui {
 namespace {
 
 // Pictures of the views for a person to look at; the tests check only that they were saved.
-QString shotPath(const QString& name) {
-    QDir().mkpath(QStringLiteral(BRENVIK_SCREENSHOT_DIR));
-    return QStringLiteral(BRENVIK_SCREENSHOT_DIR "/%1.png").arg(name);
-}
-
-void saveWidget(QWidget& w, const QString& name) {
-    w.show();
-    QApplication::processEvents();
-    EXPECT_TRUE(w.grab().save(shotPath(name))) << name.toStdString();
-}
+using test::SaveScreenshot;
+using test::ScreenshotPath;
 
 // A painter's output at a device pixel ratio, as a screen of that ratio would show it.
 template <typename Paint>
@@ -39,7 +32,7 @@ void saveImage(QSize size, qreal dpr, const QString& name, Paint paint) {
         QPainter p(&image);
         paint(p);
     }
-    EXPECT_TRUE(image.save(shotPath(name))) << name.toStdString();
+    EXPECT_TRUE(image.save(ScreenshotPath(name))) << name.toStdString();
 }
 
 class ViewScreenshots : public test::UiTest {};
@@ -49,9 +42,9 @@ TEST_F(ViewScreenshots, MarkSheets) {
         MarkSheetView sheet;
         sheet.setDrawSize(size);
         sheet.setMarks(test::sampleMarks());
-        saveWidget(sheet, QStringLiteral("views_sheet_%1").arg(size));
+        SaveScreenshot(sheet, QStringLiteral("views_sheet_%1").arg(size));
         sheet.setKind(SheetKind::Result);
-        saveWidget(sheet, QStringLiteral("views_sheet_%1_result").arg(size));
+        SaveScreenshot(sheet, QStringLiteral("views_sheet_%1_result").arg(size));
         const SheetGeometry g(size);
         saveImage(QSize(g.Width(), g.Height()), 1.5,
                   QStringLiteral("views_sheet_%1_dpr15").arg(size), [&](QPainter& p) {
@@ -68,13 +61,13 @@ TEST_F(ViewScreenshots, MatchLists) {
         list.setDrawSize(size);
         list.setSchedule(schedule);
         list.setVote(votes);
-        saveWidget(list, QStringLiteral("views_games_%1").arg(size));
+        SaveScreenshot(list, QStringLiteral("views_games_%1").arg(size));
         list.setGraphTextVisible(true);
-        saveWidget(list, QStringLiteral("views_games_%1_texts").arg(size));
+        SaveScreenshot(list, QStringLiteral("views_games_%1_texts").arg(size));
         list.setDateVisible(false);
-        saveWidget(list, QStringLiteral("views_games_%1_nodate_texts").arg(size));
+        SaveScreenshot(list, QStringLiteral("views_games_%1_nodate_texts").arg(size));
         list.setGraphVisible(false);
-        saveWidget(list, QStringLiteral("views_games_%1_nodate_nobars").arg(size));
+        SaveScreenshot(list, QStringLiteral("views_games_%1_nodate_nobars").arg(size));
 
         GameListText text;
         text.SetData(schedule);
@@ -87,7 +80,7 @@ TEST_F(ViewScreenshots, MatchLists) {
     }
     // A round not cached yet: numbers only, white bars.
     GameListView empty;
-    saveWidget(empty, QStringLiteral("views_games_2_empty"));
+    SaveScreenshot(empty, QStringLiteral("views_games_2_empty"));
 }
 
 TEST_F(ViewScreenshots, CountBoxesAndHelpText) {
@@ -97,10 +90,10 @@ TEST_F(ViewScreenshots, CountBoxesAndHelpText) {
     text.DoubleCount(3);
     text.TripleCount(10);
     box.setText(text);
-    saveWidget(box, QStringLiteral("views_count_wt"));
+    SaveScreenshot(box, QStringLiteral("views_count_wt"));
     text.SingleCount(7);
     box.setText(text);
-    saveWidget(box, QStringLiteral("views_count_single"));
+    SaveScreenshot(box, QStringLiteral("views_count_single"));
 
     // The view draws over its parent; give the picture the page's white.
     QWidget page;
@@ -110,7 +103,7 @@ TEST_F(ViewScreenshots, CountBoxesAndHelpText) {
     auto* help = new HelpTextView(&page);
     help->resize(300, 140);
     help->setText(test::sampleHelp());
-    saveWidget(page, QStringLiteral("views_help"));
+    SaveScreenshot(page, QStringLiteral("views_help"));
 }
 
 TEST_F(ViewScreenshots, PictureSheet) {
@@ -161,10 +154,10 @@ TEST_F(ViewScreenshots, PictureSheet) {
                       }
                   });
     }
-    QImage sheet(shotPath(QStringLiteral("views_pictures_1x")));
+    QImage sheet(ScreenshotPath(QStringLiteral("views_pictures_1x")));
     ASSERT_FALSE(sheet.isNull());
     EXPECT_TRUE(
-        sheet.scaled(sheet.size() * 4).save(shotPath(QStringLiteral("views_pictures_zoom"))));
+        sheet.scaled(sheet.size() * 4).save(ScreenshotPath(QStringLiteral("views_pictures_zoom"))));
 }
 
 }  // namespace
