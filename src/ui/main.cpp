@@ -1,5 +1,7 @@
 #include <QApplication>
+#include <iostream>
 
+#include "app/AppInfo.h"
 #include "app/BusyPointer.h"
 #include "app/FileDialogs.h"
 #include "app/Messages.h"
@@ -36,7 +38,11 @@ int main(int argc, char* argv[]) {
     brenvik::setShell(&shell);
     brenvik::setFileDialogs(&dialogs);
 
-    brenvik::programFolder().setPath(brenvik::ProgramFolder::detect(argv[0]));
+    std::vector<std::string> notes;
+    brenvik::programFolder() = brenvik::ProgramFolder::detect(
+        brenvik::ProgramFolder::systemEnvironment(argc > 0 ? argv[0] : nullptr), notes);
+    for (const std::string& note : notes)
+        std::cerr << brenvik::app::ExeName << ": " << note << '\n';
 
     int rc = 1;
     {
