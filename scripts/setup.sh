@@ -13,7 +13,7 @@ packages=(
   xvfb xauth poppler-utils imagemagick xdotool xclip
   clang libclang-rt-14-dev
   cups printer-driver-cups-pdf
-  desktop-file-utils appstream shared-mime-info dpkg-dev fakeroot file
+  desktop-file-utils appstream shared-mime-info dpkg-dev file groff-base
 )
 
 missing=()
