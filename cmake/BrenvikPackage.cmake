@@ -4,12 +4,14 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_CONTACT "${BRENVIK_MAKER_MAIL}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
   "toto prediction planner: reduction patterns, payouts, mark-sheet printing")
+# Debian wants the long description in lines shorter than 80 characters.
 set(CPACK_PACKAGE_DESCRIPTION
-  "Brenvik helps players of toto, the Japanese 13-match football pool. Mark a prediction on a
-drawn mark sheet, reduce it to far fewer tickets with a library of reduction patterns, download
-the round's schedule, vote shares and results, estimate payouts, check tickets, and print them
-onto mark sheets with an ordinary printer. The package holds the window program (brenvik) and
-its command line (brenvik-cli).")
+  "Brenvik helps players of toto, the Japanese 13-match football pool. Mark
+a prediction on a drawn mark sheet, reduce it to far fewer tickets with a
+library of reduction patterns, download the round's schedule, vote shares
+and results, estimate payouts, check tickets, and print them onto mark
+sheets with an ordinary printer. The package holds the window program
+(brenvik) and its command line (brenvik-cli).")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
