@@ -22,8 +22,8 @@ cmake --build "$build" --parallel "$(nproc)" --target brenvik brenvik-cli brenvi
 work=$(mktemp -d /tmp/brenvik-install.XXXXXX)
 chmod 755 "$work"
 cleanup() {
-  [ -n "${window_pid:-}" ] && kill "$window_pid" 2>/dev/null
-  [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null
+  local pid
+  for pid in ${window_pid:-} ${xvfb_pid:-}; do kill "$pid" 2>/dev/null || true; done
   rm -rf "$work"
 }
 trap cleanup EXIT
