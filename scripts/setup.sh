@@ -7,12 +7,13 @@ export DEBIAN_FRONTEND=noninteractive
 packages=(
   build-essential cmake pkg-config ninja-build
   libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev qt6-translations-l10n
+  qt6-base-dev qt6-svg-dev qt6-translations-l10n
   libcurl4-openssl-dev libcpp-httplib-dev
   fonts-ipafont-gothic fonts-ipafont-mincho
   xvfb xauth poppler-utils imagemagick xdotool xclip
   clang libclang-rt-14-dev
   cups printer-driver-cups-pdf
+  desktop-file-utils appstream shared-mime-info dpkg-dev file groff-base
 )
 
 missing=()

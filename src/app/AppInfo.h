@@ -13,6 +13,8 @@ extern const char* const LegalCopyright;
 extern const char* const MakerWeb;
 extern const char* const MakerMail;
 inline constexpr const char* ExeName = "brenvik";
+// The name of the desktop entry, icon and file types an install puts in place.
+inline constexpr const char* DesktopId = BRENVIK_DESKTOP_ID;
 inline constexpr int VersionMajor = BRENVIK_VERSION_MAJOR;
 inline constexpr int VersionMinor = BRENVIK_VERSION_MINOR;
 inline constexpr int VersionRevision = BRENVIK_VERSION_PATCH;

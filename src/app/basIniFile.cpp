@@ -121,7 +121,7 @@ Settings& values() {
 }
 
 std::string IniFilePath() {
-    return programFolder().join("SysData/Brenvik.ini");
+    return programFolder().settingsFile("Brenvik.ini");
 }
 
 bool LoadSettings() {

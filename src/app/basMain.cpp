@@ -3,8 +3,10 @@
 #include <cstdio>
 #include <vector>
 
+#include "app/AppInfo.h"
 #include "app/Currency.h"
 #include "app/Messages.h"
+#include "app/ProgramFolder.h"
 #include "app/Random.h"
 #include "app/Utf8.h"
 #include "app/basIniFile.h"
@@ -16,18 +18,22 @@ namespace {
 
 const ErrorReport report("basMain");
 
-constexpr const char* SysData = "SysData";
-constexpr const char* TempFolder = "SysData/Temp";
-constexpr const char* ResultFolder = "SysData/toto_Result";
-
 }  // namespace
 
 std::string CheckRequiredFiles() {
+    const ProgramFolder& folder = programFolder();
     clsFileSystemObject fso;
-    if (!fso.FolderExists(SysData)) return "システムデータフォルダ(SysData)が見つかりません";
-    for (const char* name :
-         {"TeamName.dat", "TeamName1.dat", "TeamName2.dat", "J1J2.dat", "Qel.dat"}) {
-        if (!fso.FileExists(std::string(SysData) + "/" + name))
+    if (!fso.FolderExists(folder.shippedDataFolder())) {
+        // Beside the executable the name says enough; an installed copy names the whole path.
+        const std::string name = folder.portable() ? "SysData" : folder.shippedDataFolder();
+        return "システムデータフォルダ(" + name + ")が見つかりません";
+    }
+    for (const char* name : {"TeamName.dat", "TeamName1.dat", "TeamName2.dat"}) {
+        if (!fso.FileExists(folder.replaceableFile(name)))
+            return std::string("データファイル(") + name + ")が見つかりません";
+    }
+    for (const char* name : {"J1J2.dat", "Qel.dat"}) {
+        if (!fso.FileExists(folder.shippedFile(name)))
             return std::string("データファイル(") + name + ")が見つかりません";
     }
     return {};
@@ -44,7 +50,8 @@ bool Startup(StartupSteps& steps) {
     Randomize();
     steps.showLoadingWindow();
     basIniFile::LoadSettings();
-    if (basIniFile::values().Version == Currency()) MigrateUserData();
+    // Only a portable folder has a UserData of older versions to tidy.
+    if (basIniFile::values().Version == Currency() && programFolder().portable()) MigrateUserData();
     if (!steps.loadPatternLibrary()) {
         steps.closeLoadingWindow();
         return false;
@@ -58,20 +65,36 @@ bool Startup(StartupSteps& steps) {
 }
 
 void CreateDataFolders() {
+    const ProgramFolder& folder = programFolder();
+    std::vector<std::string> failed;
     try {
         clsFileSystemObject fso;
-        for (const char* folder : {SysData, TempFolder, "ExData"}) {
-            if (!fso.FolderExists(folder) && !fso.FolderCheck(folder)) return;
+        for (const std::string& path : folder.startupFolders()) {
+            // An installed copy's folders are made (and checked to be folders) every time.
+            if (folder.portable() && fso.FolderExists(path)) continue;
+            if (fso.FolderCheck(path)) continue;
+            // Quietly in a program folder: a folder that cannot be made shows up where it is
+            // needed.
+            if (folder.portable()) return;
+            // The folders below one that failed fail with it; naming the first is enough.
+            const bool below = !failed.empty() && path.rfind(failed.back() + "/", 0) == 0;
+            if (!below) failed.push_back(path);
         }
     } catch (...) {
-        // Quietly: a folder that cannot be made shows up where it is needed.
+        if (folder.portable()) return;
     }
+    if (failed.empty()) return;
+    // The program goes on without them: settings and downloads are then not kept.
+    std::string text;
+    for (const std::string& path : failed) text += "フォルダ(" + path + ")を作成できません\r\n";
+    text += "設定とダウンロードしたデータは保存されません。";
+    showWarning(app::Title, text);
 }
 
 void CleanTempResults() {
     try {
         clsFileSystemObject fso;
-        const std::string temp = fso.GetFullPath(TempFolder);
+        const std::string temp = programFolder().dataPath("Temp");
         std::vector<std::string> files;
         // The listing takes any name with the prefix; the length rule below picks the round
         // numbers of three and four digits.
@@ -82,8 +105,8 @@ void CleanTempResults() {
             if (len == 22) round = utf8::mid(name, 16, 3);
             else if (len == 23) round = utf8::mid(name, 16, 4);
             else continue;
-            const std::string cached =
-                fso.BuildPath(fso.GetFullPath(ResultFolder), "toto_result_" + round + ".xml");
+            const std::string cached = fso.BuildPath(programFolder().dataPath("toto_Result"),
+                                                     "toto_result_" + round + ".xml");
             if (fso.FileExists(cached)) std::remove(fso.BuildPath(temp, name).c_str());
         }
         files.clear();

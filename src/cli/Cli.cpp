@@ -6,7 +6,9 @@
 
 #include "app/Utf8.h"
 #include "app/basMain.h"
+#include "app/basStandard.h"
 #include "cli/FileCommands.h"
+#include "cli/FolderCommands.h"
 #include "cli/Library.h"
 #include "cli/OfficialCommands.h"
 #include "cli/PayoutCommands.h"
@@ -186,6 +188,8 @@ const std::map<std::string, Command>& commands() {
         {"grade", [](Context& c) { return gradeCommand(c.args, c.out, c.err); }},
         {"page", [](Context& c) { return cmdPage(c.args, c.out, c.err); }},
         {"fetch", [](Context& c) { return cmdFetch(c.args, c.out, c.err); }},
+        {"folders", [](Context& c) { return foldersCommand(c.args, c.out, c.err); }},
+        {"import-portable", [](Context& c) { return importPortableCommand(c.args, c.out, c.err); }},
     };
     return table;
 }
@@ -193,20 +197,21 @@ const std::map<std::string, Command>& commands() {
 }  // namespace
 
 std::string usage() {
-    return "usage: brenvik-cli COMMAND [ARGUMENTS]\n"
+    return "usage: brenvik-cli COMMAND [ARGUMENTS] | --help | --version\n"
            "  check                 run the start-up checks and load the pattern library\n"
            "  patterns MULTI        the pattern list of a multi: ID, TAB, row text\n"
            "  expand MULTI ID       the singles of a multi with the pattern ID, as CSV lines\n"
            "  report ID [N]         the analysis of pattern ID under condition N (default 0)\n"
            "  print FILE OUT.pdf [--test] [--round N]\n"
            "                        the mark sheets of a .kvr, .qel or .csv file's singles (or\n"
-           "                        the test print) as a PDF, with SysData/Printer.ini\n"
+           "                        the test print) as a PDF, with the print settings\n"
+           "                        (Printer.ini)\n"
            "  open FILE             a .kvr, .qel or .csv file as the program opens it: round,\n"
            "                        marks, pattern ID, then the singles as CSV lines\n"
            "  save-kvr MULTI ID ROUND OUT [VOTEFILE]\n"
            "                        the data file the program saves, with a cached vote file\n"
            "  clip FILE             the clipboard text of a file's prediction, with the\n"
-           "                        settings of SysData/Brenvik.ini\n"
+           "                        settings of Brenvik.ini\n"
            "  payout FILE [RESULT]  the payout list of a file's singles, columns 0-23 as TSV\n"
            "  grade FILE RESULT     the five grade counts of a file's singles and the\n"
            "                        prize counter; RESULT is 13 of 0, 1, 2, 3 (void), - (none)\n"
@@ -214,6 +219,12 @@ std::string usage() {
            "                        file text the program would write for it\n"
            "  fetch KIND ROUND      download the official page, cache it as the program does,\n"
            "                        and print that text; KIND is schedule, vote or result\n"
+           "  folders               where this copy reads and writes: role, TAB, folder\n"
+           "  import-portable FOLDER\n"
+           "                        copy a portable program folder's settings, caches, team\n"
+           "                        names, ExData and UserData/Brenvik into this installed\n"
+           "                        copy's folders (existing data kept, settings replaced\n"
+           "                        with the old file as NAME.bak)\n"
            "MULTI is 13 groups of three mark digits (outcomes 1, 0, 2; 0 none, 1 favourite,\n"
            "2 contender or plain mark, 3 longshot) joined by \",\", e.g. 100,120,123,...\n";
 }
@@ -223,6 +234,10 @@ int run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     if (args.empty() || args[0] == "--help" || args[0] == "-h") {
         (args.empty() ? err : out) << usage();
         return args.empty() ? BadArguments : Ok;
+    }
+    if (args[0] == "--version") {
+        out << "brenvik-cli " << basStandard::AppVersionText() << '\n';
+        return Ok;
     }
     const auto it = commands().find(args[0]);
     if (it == commands().end()) {

@@ -6,7 +6,10 @@
 #include "cli/Cli.h"
 
 int main(int argc, char** argv) {
-    brenvik::programFolder().setPath(brenvik::ProgramFolder::detect(argc > 0 ? argv[0] : nullptr));
+    std::vector<std::string> notes;
+    brenvik::programFolder() = brenvik::ProgramFolder::detect(
+        brenvik::ProgramFolder::systemEnvironment(argc > 0 ? argv[0] : nullptr), notes);
+    for (const std::string& note : notes) std::cerr << "brenvik-cli: " << note << '\n';
     std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
     return brenvik::cli::run(args, std::cout, std::cerr);
 }

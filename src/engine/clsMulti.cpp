@@ -151,7 +151,7 @@ bool clsMulti::SaveResultUser() {
         // With nothing marked an earlier file stays: the marks may not have been loaded yet.
         if (!marked) return true;
         clsFileSystemObject fso;
-        const std::string folder = programFolder().join("SysData/Temp");
+        const std::string folder = programFolder().dataPath("Temp");
         if (fso.FolderCheck(folder)) {
             clsFileStream::WriteFileReplacing(fso.BuildPath(folder, name), cp932::fromUtf8(text));
             return true;
@@ -202,7 +202,7 @@ bool clsMulti::LoadResultUser() {
     guarded("LoadResultUser", [&] {
         if (officialResultCached(round)) return;
         clsFileSystemObject fso;
-        const std::string path = fso.BuildPath(programFolder().join("SysData/Temp"), name);
+        const std::string path = fso.BuildPath(programFolder().dataPath("Temp"), name);
         MultiMarks marks{};
         if (fso.FileExists(path)) {
             bool ok = false;

@@ -71,16 +71,24 @@ std::string replaceAll(std::string text, std::string_view what, std::string_view
 // The file in `folder` whose name equals `name` without regard to letter case (the exact
 // name first).
 std::optional<std::string> findFile(const std::string& folder, const std::string& name) {
-    const std::string exact = programFolder().join(folder + "/" + name);
+    const std::string exact = folder + "/" + name;
     std::error_code ec;
     if (fs::is_regular_file(exact, ec)) return exact;
-    const fs::path dir = programFolder().join(folder);
+    const fs::path dir = folder;
     if (!fs::is_directory(dir, ec)) return std::nullopt;
     for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string entry = it->path().filename().string();
         if (utf8::equalsIgnoreCase(entry, name) && it->is_regular_file(ec)) {
-            return programFolder().join(folder + "/" + entry);
+            return folder + "/" + entry;
         }
+    }
+    return std::nullopt;
+}
+
+// An extra pattern file: the user's folder first, then the shipped one.
+std::optional<std::string> findExtraFile(const std::string& name) {
+    for (const std::string& folder : programFolder().exDataFolders()) {
+        if (auto path = findFile(folder, name)) return path;
     }
     return std::nullopt;
 }
@@ -96,14 +104,14 @@ bool clsQelFile::GetAllData() {
         compositeBytes_ = 0;
         faultyLines_ = 0;
         std::vector<PatternRecord> table;
-        const std::string main =
-            findFile("SysData", "Qel.dat").value_or(programFolder().join("SysData/Qel.dat"));
+        const std::string main = findFile(programFolder().shippedDataFolder(), "Qel.dat")
+                                     .value_or(programFolder().shippedFile("Qel.dat"));
         if (!Load(main, table)) {
             report_.message("GetAllData", main + "ファイルが壊れています");
             return false;
         }
         for (int n = 101; n <= 109; ++n) {
-            const auto path = findFile("ExData", "qel" + std::to_string(n) + ".dat");
+            const auto path = findExtraFile("qel" + std::to_string(n) + ".dat");
             if (!path) continue;
             if (!Load(*path, table)) {
                 report_.message("GetAllData", *path + "ファイルが壊れています");

@@ -14,11 +14,11 @@ constexpr int32_t kTeamName2FirstRound = 750;
 }  // namespace
 
 clsTotoData::clsTotoData() {
-    teamName_.Initialize(programFolder().join("SysData/TeamName.dat"));
-    teamName1_.Initialize(programFolder().join("SysData/TeamName1.dat"));
-    teamName2_.Initialize(programFolder().join("SysData/TeamName2.dat"));
-    teamName3_.Initialize(programFolder().join("SysData/TeamName3.dat"));
-    j1j2_.Initialize(programFolder().join("SysData/J1J2.dat"));
+    teamName_.Initialize(programFolder().replaceableFile("TeamName.dat"));
+    teamName1_.Initialize(programFolder().replaceableFile("TeamName1.dat"));
+    teamName2_.Initialize(programFolder().replaceableFile("TeamName2.dat"));
+    teamName3_.Initialize(programFolder().replaceableFile("TeamName3.dat"));
+    j1j2_.Initialize(programFolder().shippedFile("J1J2.dat"));
 }
 
 std::string clsTotoData::GetShortTeamName(const std::string& strLongName, int32_t lngRound) const {

@@ -70,7 +70,7 @@ void SetTotoSettingsDefaults() {
 }
 
 std::string TotoSettingsPath() {
-    return programFolder().join(std::string("SysData/") + FileName);
+    return programFolder().settingsFile(FileName);
 }
 
 void ReadTotoSettings() {

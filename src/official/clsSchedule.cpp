@@ -60,7 +60,7 @@ int32_t clsSchedule::GetScheduleNo(std::vector<int32_t>& lngListNo) const {
     try {
         clsFileSystemObject fso;
         std::vector<std::string> files;
-        fso.GetFileList(programFolder().join("SysData/toto_Schedule/toto_schedule_*.xml"), files,
+        fso.GetFileList(programFolder().dataPath("toto_Schedule/toto_schedule_*.xml"), files,
                         false);
         for (const std::string& name : files) {
             // "toto_schedule_" is 14 characters; a "." as the 19th means four digits.

@@ -126,9 +126,9 @@ bool clsTalvenmooreDownload::GetTeamName2(OwnerWindow* objOwnerForm) {
             return false;
         }
         // The bytes as they came: a decode and encode would not give every CP932 code back.
-        // The write replaces the installed table only once the new one is complete.
-        return clsFileStream().SaveToBinaryFile(
-            programFolder().join(std::string("SysData/") + TableFile), bytes);
+        // The write replaces the table only once the new one is complete; an installed copy
+        // writes the user's own table, read from then on instead of the shipped one.
+        return clsFileStream().SaveToBinaryFile(programFolder().dataPath(TableFile), bytes);
     } catch (const RuntimeError& e) {
         report_.error("GetTeamName2", e);
     } catch (const std::exception& e) {

@@ -15,7 +15,7 @@ clsVote::~clsVote() = default;
 
 void clsVote::Initialize(OwnerWindow* objOwnerForm) {
     owner_ = objOwnerForm;
-    folder_ = programFolder().join("SysData/toto_Vote");
+    folder_ = programFolder().dataPath("toto_Vote");
     initialized_ = true;
 }
 
@@ -103,10 +103,10 @@ void clsVote::FalseDialog(int32_t Kaisai) const {
 bool clsVote::GetOldVoteFile(int32_t Kaisai, DateTime SEndTime) {
     try {
         char b[64];
-        std::snprintf(b, sizeof b, "SysData/Vote/vote_%03d_%04d-%02d-%02d.xml", Kaisai,
-                      SEndTime.year(), SEndTime.month(), SEndTime.day());
+        std::snprintf(b, sizeof b, "Vote/vote_%03d_%04d-%02d-%02d.xml", Kaisai, SEndTime.year(),
+                      SEndTime.month(), SEndTime.day());
         clsXmlVote old;
-        if (!old.XmlLoad(programFolder().join(b))) return false;
+        if (!old.XmlLoad(programFolder().dataPath(b))) return false;
         record_ = old.Vote();
         return true;
     } catch (const std::exception& e) {

@@ -19,8 +19,8 @@ std::string clsXmlResult::GradeName(int32_t lngGrade) {
 std::string clsXmlResult::GetFileName(int32_t Kaisai, const std::string& Kumi) const {
     char b[16];
     std::snprintf(b, sizeof b, "%03d", Kaisai);
-    return programFolder().join(std::string("SysData/toto_Result/toto_result_") + b +
-                                (Kumi.empty() ? "" : "_" + Kumi) + ".xml");
+    return programFolder().dataPath(std::string("toto_Result/toto_result_") + b +
+                                    (Kumi.empty() ? "" : "_" + Kumi) + ".xml");
 }
 
 std::string clsXmlResult::GetXmlString() const {

@@ -22,8 +22,8 @@ std::string roundDigits(int32_t round) {
 }  // namespace
 
 std::string clsXmlSchedule::GetFileName(int32_t Kaisai, const std::string& Kumi) const {
-    return programFolder().join("SysData/toto_Schedule/toto_schedule_" + roundDigits(Kaisai) +
-                                (Kumi.empty() ? "" : "_" + Kumi) + ".xml");
+    return programFolder().dataPath("toto_Schedule/toto_schedule_" + roundDigits(Kaisai) +
+                                    (Kumi.empty() ? "" : "_" + Kumi) + ".xml");
 }
 
 std::string clsXmlSchedule::GetXmlString() const {

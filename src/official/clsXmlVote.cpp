@@ -45,8 +45,8 @@ bool readTotals(std::string_view key, std::string_view value, std::string_view b
 std::string clsXmlVote::GetFileName(int32_t Kaisai, const std::string& Kumi) const {
     char b[16];
     std::snprintf(b, sizeof b, "%03d", Kaisai);
-    return programFolder().join(std::string("SysData/toto_Vote/toto_vote_") + b +
-                                (Kumi.empty() ? "" : "_" + Kumi) + ".xml");
+    return programFolder().dataPath(std::string("toto_Vote/toto_vote_") + b +
+                                    (Kumi.empty() ? "" : "_" + Kumi) + ".xml");
 }
 
 std::string clsXmlVote::GetXmlString(bool blnHeader) const {

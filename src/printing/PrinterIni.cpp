@@ -52,7 +52,7 @@ PrinterSettings Defaults(const std::string& strDefaultPrinter) {
 }
 
 std::string FilePath() {
-    return programFolder().join("SysData/Printer.ini");
+    return programFolder().settingsFile("Printer.ini");
 }
 
 std::string FileText(const PrinterSettings& s) {

@@ -1,6 +1,8 @@
 #include "ui/ProgramStartup.h"
 
 #include <QCoreApplication>
+#include <QTimer>
+#include <filesystem>
 
 #include "app/AppInfo.h"
 #include "app/Messages.h"
@@ -14,7 +16,7 @@
 
 namespace brenvik::ui {
 
-ProgramStartup::ProgramStartup() = default;
+ProgramStartup::ProgramStartup(std::string fileToOpen) : fileToOpen_(std::move(fileToOpen)) {}
 ProgramStartup::~ProgramStartup() = default;
 
 void ProgramStartup::showFatal(const std::string& text) {
@@ -58,6 +60,13 @@ void ProgramStartup::showMainWindow() {
     QObject::connect(main_.get(), &frmMain::Unloaded, QCoreApplication::instance(),
                      &QCoreApplication::quit, Qt::QueuedConnection);
     main_->show();
+    if (fileToOpen_.empty()) return;
+    // Once the loading window is gone and the event loop runs, as if chosen in the File menu.
+    std::error_code ec;
+    const auto absolute = std::filesystem::absolute(fileToOpen_, ec);
+    const std::string path = ec ? fileToOpen_ : absolute.string();
+    frmMain* window = main_.get();
+    QTimer::singleShot(0, window, [window, path] { window->state().OpenPath(path); });
 }
 
 }  // namespace brenvik::ui

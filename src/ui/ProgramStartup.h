@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string>
 
 #include "app/basMain.h"
 
@@ -8,10 +9,11 @@ namespace brenvik::ui {
 class frmLoadQel;
 class frmMain;
 
-// The program's part of the start-up: its boxes and windows.
+// The program's part of the start-up: its boxes and windows, and the file named on the
+// command line, opened once start-up is over.
 class ProgramStartup final : public basMain::StartupSteps {
   public:
-    ProgramStartup();
+    explicit ProgramStartup(std::string fileToOpen = {});
     ~ProgramStartup() override;
 
     void showFatal(const std::string& text) override;
@@ -28,6 +30,7 @@ class ProgramStartup final : public basMain::StartupSteps {
   private:
     std::unique_ptr<frmLoadQel> loading_;
     std::unique_ptr<frmMain> main_;
+    std::string fileToOpen_;
 };
 
 }  // namespace brenvik::ui

@@ -18,6 +18,7 @@
 #include "ui/CheckPage.h"
 #include "ui/MultiPage.h"
 #include "ui/PageIcons.h"
+#include "ui/ProgramIcon.h"
 #include "ui/RoundListPage.h"
 #include "ui/SinglesPage.h"
 #include "ui/frmAbout.h"
@@ -48,26 +49,13 @@ void whiteBackground(QWidget* w) {
     w->setPalette(pal);
 }
 
-// The window's icon: a small mark sheet.
-QIcon programIcon() {
-    QIcon icon;
-    for (const int size : {16, 32, 64}) {
-        QPixmap picture(size, size);
-        picture.fill(Qt::transparent);
-        QPainter p(&picture);
-        DrawMultiIcon(p, picture.rect(), true);
-        icon.addPixmap(picture);
-    }
-    return icon;
-}
-
 }  // namespace
 
 frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("frmMain"));
     // Each run draws other random multis.
     Randomize();
-    setWindowIcon(programIcon());
+    setWindowIcon(ProgramIcon());
     menu_ = BuildMainMenu(*menuBar());
     BuildBody();
     ConnectMenu();

@@ -84,7 +84,7 @@ void MainState::InitializeQuiet() {
     result_->Initialize(owner_);
     kvr_.Initialize(owner_);
     cCMulti_.OwnerForm(owner_);
-    userFolder_ = programFolder().join("UserData/Brenvik");
+    userFolder_ = programFolder().userFilesFolder();
 }
 
 void MainState::Initialize(OwnerWindow* owner) {

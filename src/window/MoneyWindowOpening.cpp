@@ -22,7 +22,7 @@ FileDialogRequest MoneyWindowOpening::SaveRequest(int32_t lngRound) {
     r.title = "名前を付けて保存";
     r.filterDescription = "CSVファイル(*.csv)";
     r.filterPattern = "*.csv";
-    r.folder = programFolder().join("UserData/Brenvik");
+    r.folder = programFolder().userFilesFolder();
     r.proposedName = MoneyListModel::ProposedFileName(lngRound);
     return r;
 }

@@ -1,5 +1,8 @@
-# Installs the build into a scratch prefix and runs the installed command line there.
-file(REMOVE_RECURSE ${PREFIX})
+# Installs the build into a scratch prefix and runs the installed command line there, with a
+# home of its own: the install is read in place and the settings go to the home.
+set(home ${PREFIX}-home)
+file(REMOVE_RECURSE ${PREFIX} ${home})
+file(MAKE_DIRECTORY ${home})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
                 RESULT_VARIABLE rc OUTPUT_QUIET)
 if(NOT rc EQUAL 0)
@@ -10,8 +13,18 @@ if(NOT tool)
   message(FATAL_ERROR "brenvik-cli not installed under ${PREFIX}")
 endif()
 list(GET tool 0 tool)
-execute_process(COMMAND ${tool} check RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+file(GLOB_RECURSE installed LIST_DIRECTORIES true ${PREFIX}/*)
+execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=BRENVIK_HOME --unset=XDG_CONFIG_HOME
+                        --unset=XDG_DATA_HOME --unset=XDG_CACHE_HOME HOME=${home} ${tool} check
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT rc EQUAL 0 OR NOT out STREQUAL "ok\n")
   message(FATAL_ERROR "installed brenvik-cli check: ${rc} '${out}' '${err}'")
 endif()
-file(REMOVE_RECURSE ${PREFIX})
+if(NOT EXISTS ${home}/.config/brenvik/totoSettings.ini)
+  message(FATAL_ERROR "installed brenvik-cli wrote no settings under ${home}/.config/brenvik")
+endif()
+file(GLOB_RECURSE after LIST_DIRECTORIES true ${PREFIX}/*)
+if(NOT installed STREQUAL after)
+  message(FATAL_ERROR "installed brenvik-cli wrote into ${PREFIX}")
+endif()
+file(REMOVE_RECURSE ${PREFIX} ${home})

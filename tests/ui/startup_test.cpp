@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QTest>
 
 #include "UiFixture.h"
 #include "app/basMain.h"
@@ -56,6 +57,31 @@ TEST_F(ProgramStartupTest, BrokenPatternLibraryStopsBeforeTheMainWindow) {
     EXPECT_EQ(boxes.boxes.back().text,
               (folder.path() / "SysData/Qel.dat").string() + "ファイルが壊れています");
     EXPECT_FALSE(folder.exists("ExData"));
+}
+
+TEST_F(ProgramStartupTest, OpensTheFileOfTheCommandLineOnceStartUpIsOver) {
+    folder.copyShippedSysData();
+    std::filesystem::copy_file(std::string(BRENVIK_TEST_DATA_DIR) + "/files/prediction.kvr",
+                               folder.path() / "予想.kvr");
+    ProgramStartup steps((folder.path() / "予想.kvr").string());
+    ASSERT_TRUE(basMain::Startup(steps));
+    frmMain& w = *steps.mainWindow();
+    EXPECT_EQ(w.state().FileName(), "");  // not during the start-up
+    QTRY_VERIFY(!w.state().FileName().empty());
+    EXPECT_EQ(w.state().FileName(), (folder.path() / "予想.kvr").string());
+    EXPECT_EQ(w.state().Round(), 1201);
+    EXPECT_NE(w.windowTitle().toStdString().find("予想.kvr"), std::string::npos);
+    EXPECT_TRUE(boxes.boxes.empty());
+}
+
+TEST_F(ProgramStartupTest, AMissingCommandLineFileGetsTheOpenCommandsMessage) {
+    folder.copyShippedSysData();
+    ProgramStartup steps("none.kvr");  // relative to the working folder, as a shell gives it
+    ASSERT_TRUE(basMain::Startup(steps));
+    QTRY_COMPARE(boxes.boxes.size(), 1u);
+    EXPECT_EQ(boxes.boxes[0].text, "ファイルが見つかりません。\r\n" +
+                                       (std::filesystem::current_path() / "none.kvr").string());
+    EXPECT_TRUE(steps.mainWindow()->isVisible());
 }
 
 }  // namespace

@@ -32,6 +32,8 @@ void setUpApplication(QApplication& app) {
 
     QApplication::setApplicationName(QString::fromUtf8(app::Title));
     QApplication::setOrganizationName(QString::fromUtf8(app::CompanyName));
+    // Lets the desktop match the windows with the installed entry and its icon.
+    QGuiApplication::setDesktopFileName(QString::fromUtf8(app::DesktopId));
 
     const QLocale japanese(QLocale::Japanese, QLocale::Japan);
     QLocale::setDefault(japanese);

@@ -20,6 +20,8 @@ QString filterOf(const FileDialogRequest& r) {
 
 QString startOf(const FileDialogRequest& r) {
     const QString folder = toQ(r.folder);
+    // The user's files folder is made on first use; where it cannot be, Qt starts elsewhere.
+    if (!folder.isEmpty()) QDir().mkpath(folder);
     if (r.proposedName.empty()) return folder;
     return QDir(folder).filePath(toQ(r.proposedName));
 }
