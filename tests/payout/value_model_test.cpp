@@ -428,6 +428,82 @@ TEST(ValueModel, TheHookSeesProgressAndCanStop) {
     }
 }
 
+// The worked example of docs/value.md, figure by figure as the note prints them.
+TEST(ValueModel, TheWorkedExampleOfTheNote) {
+    std::array<std::array<int64_t, 3>, 13> rows{};
+    rows.fill({500000, 300000, 200000});
+    ValueRequest request;
+    request.Vote = votesOf(1500, rows, 1'000'000);
+    PlayerFigures figures;
+    for (std::size_t i = 1; i <= 13; ++i) figures.Text[i] = {"40", "30", "30"};
+    request.Figures = figures;
+    const ValueModel m = test::modelOf(request);
+    EXPECT_EQ(m.Rules().Pool[1], 35'000'000.0);
+    EXPECT_EQ(m.Rules().Pool[2], 7'500'000.0);
+    EXPECT_EQ(m.Rules().Pool[3], 7'500'000.0);
+    EXPECT_EQ(m.Rules().Cap[1], 100'000'000.0);
+
+    std::array<uint8_t, 14> all2{};
+    std::fill(all2.begin() + 1, all2.end(), uint8_t{2});
+    const auto with = [&](std::vector<std::pair<std::size_t, uint8_t>> changes) {
+        std::array<uint8_t, 14> r = all2;
+        for (const auto& [match, outcome] : changes) r[match] = outcome;
+        return numberOf(r);
+    };
+    const struct {
+        int32_t result;
+        int count;
+        std::size_t d;
+        const char* p;       // %.6e
+        const char* f;       // %.6e
+        const char* lambda;  // %.7g
+        long long prize;     // whole yen
+        const char* part;    // %.2f
+    } rowsOfTheNote[] = {
+        {numberOf(all2), 1, 0, "1.594323e-07", "8.192000e-10", "0.0008192", 34985668, "5.58"},
+        {with({{1, 1}}), 13, 1, "2.125764e-07", "1.003520e-07", "0.100352", 7135959, "19.72"},
+        {with({{1, 0}}), 13, 1, "1.594323e-07", "6.184960e-08", "0.0618496", 7272773, "15.07"},
+        {with({{1, 1}, {2, 1}}), 78, 2, "2.834352e-07", "4.961280e-06", "4.96128", 1501119,
+         "33.19"},
+        {with({{1, 0}, {2, 0}}), 78, 2, "1.594323e-07", "2.010522e-06", "2.010522", 3230808,
+         "40.18"},
+        {with({{1, 1}, {2, 0}}), 156, 2, "2.125764e-07", "3.161088e-06", "3.161088", 2272051,
+         "75.35"},
+    };
+    // The note's forms: %.6e, %.7g, %.2f and %.3e.
+    const auto printed = [](char form, double x) {
+        char b[64] = {};
+        if (form == 'e') std::snprintf(b, sizeof b, "%.6e", x);
+        if (form == 'g') std::snprintf(b, sizeof b, "%.7g", x);
+        if (form == 'f') std::snprintf(b, sizeof b, "%.2f", x);
+        if (form == 'E') std::snprintf(b, sizeof b, "%.3e", x);
+        return std::string(b);
+    };
+    for (const auto& r : rowsOfTheNote) {
+        const double p = m.Probability(r.result);
+        const double f = m.Shares(r.result)[r.d];
+        const double prize = m.Prizes(r.result)[r.d];
+        EXPECT_EQ(printed('e', p), r.p) << r.count;
+        EXPECT_EQ(printed('e', f), r.f) << r.count;
+        EXPECT_EQ(printed('g', 1e6 * f), r.lambda) << r.count;
+        EXPECT_EQ(std::llround(prize), r.prize) << r.count;
+        EXPECT_EQ(printed('f', r.count * p * prize), r.part) << r.count;
+    }
+    // The note's sum for one match 1 and its prize.
+    EXPECT_DOUBLE_EQ(m.Shares(with({{1, 1}}))[1],
+                     0.5 * std::pow(0.2, 12) + 12 * 0.8 * 0.5 * std::pow(0.2, 11));
+    EXPECT_EQ(std::llround(7'500'000 * -std::expm1(-0.100352) / 0.100352), 7135959);
+
+    const SingleValue v = m.ValueOf(numberOf(all2));
+    EXPECT_EQ(printed('f', v.EV), "189.08");
+    EXPECT_EQ(printed('E', v.G[1]), "1.594e-07");
+    EXPECT_EQ(printed('E', v.G[2]), "4.836e-06");
+    EXPECT_EQ(printed('E', v.G[3]), "6.771e-05");
+    std::array<uint8_t, 14> all1{};
+    std::fill(all1.begin() + 1, all1.end(), uint8_t{1});
+    EXPECT_EQ(printed('f', m.ValueOf(numberOf(all1)).EV), "5.31");
+}
+
 TEST(ValueModel, SetupAndLines) {
     ValueRequest request;
     EXPECT_EQ(MakeValueModel(request).Error, "投票状況データがみつかりません。");
