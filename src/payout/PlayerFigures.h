@@ -14,7 +14,7 @@ namespace brenvik {
 // so that a file writes back exactly what it read.
 struct PlayerFigures {
     // [match 1..13][column: outcome 1, 0, 2]; slot 0 unused.
-    std::array<std::array<std::string, 3>, 14> Text{};
+    std::array<std::array<std::string, 3>, 14> Text;
 
     // "45.5:30:24.5", the value of a match's line in the data file.
     std::string Line(std::size_t match) const;

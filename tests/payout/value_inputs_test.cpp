@@ -141,6 +141,21 @@ TEST(PlayerFigures, OddsInOrderOneZeroTwo) {
     const PlayerFigures f = FiguresFromProbabilities(p->P);
     EXPECT_EQ(f.Line(1), "50:25:25");
     EXPECT_EQ(f.Line(2), "57.14:28.57:14.29");
+
+    // Figures at the ends of the number range still make probabilities.
+    OutcomeTable tiny{};
+    PlayerFigures huge;
+    for (std::size_t i = 1; i <= 13; ++i) {
+        tiny[i] = {1e-310, 2e-310, 4e-310};
+        huge.Text[i] = {"1e308", "1e308", "0"};
+    }
+    const auto fromTiny = PlayerProbabilities::FromOdds(tiny);
+    ASSERT_TRUE(fromTiny);
+    EXPECT_DOUBLE_EQ(fromTiny->P[5][0], 4.0 / 7);
+    const auto fromHuge = PlayerProbabilities::FromFigures(huge);
+    ASSERT_TRUE(fromHuge);
+    EXPECT_EQ(fromHuge->P[5][1], 0.5);
+    EXPECT_EQ(fromHuge->P[5][2], 0.0);
 }
 
 TEST(PrizeRules, PoolsCapsAndCarryOver) {
