@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <system_error>
 
-#include "app/ProgramFolder.h"
 #include "official/clsXmlResult.h"
 #include "official/clsXmlVote.h"
 #include "payout/PublicView.h"
@@ -54,7 +53,8 @@ ValueResult<CalibrationRow> Calibrate(const VoteRecord& vote, const ResultRecord
 std::vector<int32_t> CachedResultRounds() {
     namespace fs = std::filesystem;
     std::vector<int32_t> rounds;
-    const fs::path folder = programFolder().join("SysData/toto_Result");
+    // The cache's folder as the result store names its files.
+    const fs::path folder = fs::path(clsXmlResult().GetFileName(1, "")).parent_path();
     std::error_code ec;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();

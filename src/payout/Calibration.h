@@ -33,7 +33,7 @@ struct CalibrationReport {
     std::vector<std::string> Warnings;  // "第N回: " + why a round is left out or doubtful
 };
 
-// The rounds whose result is cached (SysData/toto_Result), ascending.
+// The rounds whose result is cached (the result store's folder), ascending.
 std::vector<int32_t> CachedResultRounds();
 
 // Every round whose result and vote status are both cached, in round order; a round without
