@@ -1,5 +1,6 @@
 #include "files/clsTFileKVR.h"
 
+#include <array>
 #include <exception>
 #include <fstream>
 
@@ -8,6 +9,7 @@
 #include "app/Classic.h"
 #include "app/ProgressLog.h"
 #include "app/RuntimeError.h"
+#include "app/Utf8.h"
 #include "app/basStandard.h"
 #include "app/clsFileStream.h"
 #include "app/clsFileSystemObject.h"
@@ -112,7 +114,87 @@ bool leadingLines(const std::string& strFullPath, std::size_t count,
     return true;
 }
 
+constexpr std::string_view FiguresBegin = "<予想確率>";
+constexpr std::string_view FiguresEnd = "</予想確率>";
+
+// The lines of a file with their numbers, for messages that name a line.
+class NumberedLines {
+  public:
+    explicit NumberedLines(std::string_view text) : cursor_(text) {}
+    bool next(std::string_view& line) {
+        if (!cursor_.next(line)) return false;
+        ++number_;
+        return true;
+    }
+    std::size_t number() const { return number_; }
+
+  private:
+    textfile::LineCursor cursor_;
+    std::size_t number_ = 0;
+};
+
+std::string namedLine(std::size_t number, std::string_view line, const std::string& fault) {
+    return std::to_string(number) + "行目「" + utf8::clip(line, 40) + "」: " + fault + "。";
+}
+
+// Where the next closing line of a figures block is, found once for the whole file: a file of
+// many opening lines costs no more than one of a few.
+struct BlockEnds {
+    std::size_t next = 0;  // line number of the next closing line known
+    bool noneAhead = false;
+};
+
+bool closedAhead(const NumberedLines& lines, BlockEnds& ends) {
+    if (ends.noneAhead) return false;
+    if (ends.next > lines.number()) return true;
+    NumberedLines probe = lines;
+    std::string_view line;
+    while (probe.next(line))
+        if (line == FiguresEnd) {
+            ends.next = probe.number();
+            return true;
+        }
+    ends.noneAhead = true;
+    return false;
+}
+
+// The block after its first line, up to its closing line or the first fault. Empty when it
+// is sound, else what is wrong with it. A block that is never closed is read no further: the
+// lines after its first line are read as if it were not there. After a fault inside a block
+// the ordinary reading takes the rest of it, and ignores such lines.
+std::string readFigures(NumberedLines& lines, BlockEnds& ends, PlayerFigures& figures) {
+    if (!closedAhead(lines, ends))
+        return std::to_string(lines.number()) + "行目の" + std::string(FiguresBegin) +
+               "が閉じていません。";
+    std::string_view line;
+    std::array<bool, 14> seen{};
+    std::string key, value;
+    while (lines.next(line)) {
+        if (line == FiguresEnd) break;
+        if (textfile::isBlank(line)) continue;
+        if (!textfile::splitKeyValue(line, key, value))
+            return namedLine(lines.number(), line, "「試合番号 = 1:0:2」の形ではありません");
+        std::size_t match = 0;
+        if (key.empty() || key.size() > 2 ||
+            key.find_first_not_of("0123456789") != std::string::npos ||
+            (match = std::stoul(key)) < 1 || match > 13)
+            return namedLine(lines.number(), line, "試合番号が正しくありません");
+        if (seen[match]) return namedLine(lines.number(), line, "第" + key + "試合が2回あります");
+        const FigureFault fault = ParseFigureLine(value, figures.Text[match]);
+        if (fault != FigureFault::None)
+            return namedLine(lines.number(), line, FigureFaultText(fault));
+        seen[match] = true;
+    }
+    for (std::size_t i = 1; i <= 13; ++i)
+        if (!seen[i]) return "第" + std::to_string(i) + "試合の行がありません。";
+    return {};
+}
+
 }  // namespace
+
+std::string clsTFileKVR::FiguresWarning(const std::string& detail) {
+    return "予想確率のブロックが正しくないため、予想確率なしで開きます。\r\n" + detail;
+}
 
 bool clsTFileKVR::DataTypeCheck(const std::string& strFileName, int32_t& lngDataVersion) {
     try {
@@ -181,6 +263,13 @@ std::string clsTFileKVR::SaveText(const KvrData& data) const {
     clsXmlVote xml;
     xml.Vote(data.Vote);
     text += xml.GetXmlString(false);
+    if (data.Figures) {
+        line("");
+        line(std::string(FiguresBegin));
+        for (std::size_t i = 1; i <= 13; ++i)
+            line(std::to_string(i) + " = " + data.Figures->Line(i));
+        line(std::string(FiguresEnd));
+    }
     return text;
 }
 
@@ -201,10 +290,12 @@ bool clsTFileKVR::Save(const std::string& strFileName, const KvrData& data, bool
     return false;
 }
 
-KvrData clsTFileKVR::LoadText(const std::string& utf8Text) const {
+KvrData clsTFileKVR::LoadText(const std::string& utf8Text, std::string* figuresWarning) const {
     KvrData data;
     bool singlesSized = false;
-    textfile::LineCursor lines(utf8Text);
+    std::string figuresFault;  // the first bad block's: then no block is taken
+    BlockEnds blockEnds;
+    NumberedLines lines(utf8Text);
     std::string_view line;
     std::string key, value;
     while (lines.next(line)) {
@@ -255,7 +346,18 @@ KvrData clsTFileKVR::LoadText(const std::string& utf8Text) const {
             clsXmlVote reader;
             reader.SetXmlString(xml, false);
             data.Vote = reader.Vote();
+        } else if (line == FiguresBegin) {
+            PlayerFigures figures;
+            const std::string fault = readFigures(lines, blockEnds, figures);
+            if (fault.empty())
+                data.Figures = std::move(figures);
+            else if (figuresFault.empty())
+                figuresFault = fault;
         }
+    }
+    if (!figuresFault.empty()) {
+        data.Figures.reset();
+        if (figuresWarning) *figuresWarning = FiguresWarning(figuresFault);
     }
     return data;
 }
@@ -266,9 +368,12 @@ bool clsTFileKVR::Load(const std::string& strFileName, KvrData& data) {
     try {
         wait.open("KVRファイルの読込中");
         wait.setProgress(0, 1);
-        KvrData read = LoadText(textfile::readText(clsFileSystemObject().GetFullPath(strFileName)));
+        std::string warning;
+        KvrData read =
+            LoadText(textfile::readText(clsFileSystemObject().GetFullPath(strFileName)), &warning);
         wait.close();
         data = std::move(read);
+        if (!warning.empty()) showWarning(app::Title, warning);
         return true;
     } catch (const std::exception& e) {
         wait.close();
@@ -278,7 +383,8 @@ bool clsTFileKVR::Load(const std::string& strFileName, KvrData& data) {
 }
 
 KvrData clsTFileKVR::BuildData(int32_t lngRound, const MultiMarks& marks,
-                               const PatternSelection& selection, const VoteRecord& vote) {
+                               const PatternSelection& selection, const VoteRecord& vote,
+                               const std::optional<PlayerFigures>& figures) {
     KvrData data;
     data.Kaisaikai = lngRound;
     for (std::size_t i = 1; i <= 13; ++i) {
@@ -293,14 +399,15 @@ KvrData clsTFileKVR::BuildData(int32_t lngRound, const MultiMarks& marks,
     const clsTotoNo numbers;
     for (const SingleRecord& s : singles) data.Singles.push_back(numbers.GetByteNo(s.Outcome));
     data.Vote = vote;
+    data.Figures = figures;
     return data;
 }
 
 bool clsTFileKVR::FileSaveKVR(const std::string& strFileName, int32_t lngRound,
                               const MultiMarks& marks, PatternSelection& selection,
-                              const VoteRecord& vote) {
+                              const VoteRecord& vote, const std::optional<PlayerFigures>& figures) {
     selection.SetQelData(marks);
-    return Save(strFileName, BuildData(lngRound, marks, selection, vote), true);
+    return Save(strFileName, BuildData(lngRound, marks, selection, vote, figures), true);
 }
 
 LoadedPrediction clsTFileKVR::ToPrediction(const KvrData& data) {
@@ -314,6 +421,7 @@ LoadedPrediction clsTFileKVR::ToPrediction(const KvrData& data) {
         p.Marks[26 + i] = static_cast<uint8_t>(data.Multi(2, i - 1));
     }
     p.Vote = data.Vote;
+    p.Figures = data.Figures;
     return p;
 }
 

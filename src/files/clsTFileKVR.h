@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "app/clsStringConvert.h"
 #include "engine/MultiTypes.h"
 #include "official/VoteRecord.h"
+#include "payout/PlayerFigures.h"
 
 namespace brenvik {
 
@@ -22,6 +24,9 @@ struct KvrData {
     int32_t SingleCount = 0;
     std::vector<int32_t> Singles;  // selection numbers, from 0
     VoteRecord Vote;
+    // The player's own probabilities (the block <予想確率> after the vote block); none
+    // writes no block.
+    std::optional<PlayerFigures> Figures;
 
     bool operator==(const KvrData&) const = default;
 };
@@ -33,6 +38,7 @@ struct LoadedPrediction {
     MultiMarks Marks{};
     int32_t PatternID = 0;
     VoteRecord Vote;
+    std::optional<PlayerFigures> Figures;
 
     bool operator==(const LoadedPrediction&) const = default;
 };
@@ -51,23 +57,30 @@ class clsTFileKVR {
     bool DataTypeCheck(const std::string& strFileName, int32_t& lngDataVersion);
     // Replaces the file safely: a failed write leaves the previous file as it was.
     bool Save(const std::string& strFileName, const KvrData& data, bool blnShowError);
-    // On false `data` is left as it was.
+    // On false `data` is left as it was. A bad block of the player's figures is warned about
+    // (FiguresWarning) and left out; the rest of the file still loads.
     bool Load(const std::string& strFileName, KvrData& data);
 
     // The file's text (UTF-8, CR LF) and its reading, for the two above and the fuzzer.
     // The text form advances the wait dialog that Save has opened.
     std::string SaveText(const KvrData& data) const;
-    // Throws the RuntimeError that Load reports.
-    KvrData LoadText(const std::string& utf8Text) const;
+    // Throws the RuntimeError that Load reports. A bad figures block is left out and, when
+    // asked for, described in `figuresWarning` (empty when there was none).
+    KvrData LoadText(const std::string& utf8Text, std::string* figuresWarning = nullptr) const;
+    // The warning's text: "予想確率のブロックが正しくないため、予想確率なしで開きます。" CR LF
+    // and what is wrong, naming the line.
+    static std::string FiguresWarning(const std::string& detail);
 
     // FileSaveKVR without the window: converts the multi with the selection, builds the
     // record and saves it with errors shown. The window takes the path as its file name and
     // clears the modified indicator only on true.
     bool FileSaveKVR(const std::string& strFileName, int32_t lngRound, const MultiMarks& marks,
-                     PatternSelection& selection, const VoteRecord& vote);
+                     PatternSelection& selection, const VoteRecord& vote,
+                     const std::optional<PlayerFigures>& figures = std::nullopt);
     // The record of the prediction; the selection holds the converted singles.
     static KvrData BuildData(int32_t lngRound, const MultiMarks& marks,
-                             const PatternSelection& selection, const VoteRecord& vote);
+                             const PatternSelection& selection, const VoteRecord& vote,
+                             const std::optional<PlayerFigures>& figures = std::nullopt);
 
     // FileLoadKVR without the window: the type check and the read with their boxes; on true
     // `loaded` holds what to apply.

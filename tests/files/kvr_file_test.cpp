@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "FilesSupport.h"
+#include "app/Cp932.h"
 #include "app/basStandard.h"
 #include "engine/PatternSelection.h"
 #include "files/clsTFileKVR.h"
@@ -252,6 +253,121 @@ TEST_F(KvrFile, ReadErrors) {
         EXPECT_EQ(box.boxes[0].text, c.report) << c.name;
         EXPECT_FALSE(progress.opened) << c.name;
     }
+}
+
+// The player's figures of the examples: match 1 as written, the rest weights.
+PlayerFigures someFigures() {
+    PlayerFigures f;
+    f.Text[1] = {"45.5", "30", "24.5"};
+    for (std::size_t i = 2; i <= 13; ++i) f.Text[i] = {"1", std::to_string(i), "0"};
+    f.Text[13] = {"20", "30", "50"};
+    return f;
+}
+
+std::string figuresBlock() {
+    std::string block = "\r\n<予想確率>\r\n1 = 45.5:30:24.5\r\n";
+    for (int i = 2; i <= 12; ++i)
+        block += std::to_string(i) + " = 1:" + std::to_string(i) + ":0\r\n";
+    return block + "13 = 20:30:50\r\n</予想確率>\r\n";
+}
+
+TEST_F(KvrFile, ThePlayersFiguresFollowTheVoteBlockAndComeBack) {
+    KvrData d = goldenRecord();
+    d.Figures = someFigures();
+    ASSERT_TRUE(kvr.Save(path("p.kvr"), d, true));
+    EXPECT_EQ(test::readBytes(path("p.kvr")), goldenBytes() + cp932::fromUtf8(figuresBlock()));
+    KvrData back;
+    ASSERT_TRUE(kvr.Load(path("p.kvr"), back));
+    EXPECT_EQ(back, d);
+    LoadedPrediction loaded;
+    ASSERT_TRUE(kvr.FileLoadKVR(path("p.kvr"), loaded));
+    EXPECT_EQ(loaded.Figures, someFigures());
+    EXPECT_TRUE(boxes.boxes.empty());
+
+    // Blanks and blank lines inside the block are the writer's business; the values stay as
+    // written, without them.
+    ASSERT_TRUE(load(Header + "<予想確率>\r\n\r\n  1 =  045.50 : 30:24.5  \r\n" +
+                         figuresBlock().substr(figuresBlock().find("2 = ")),
+                     back));
+    ASSERT_TRUE(back.Figures);
+    EXPECT_EQ(back.Figures->Line(1), "045.50:30:24.5");
+    EXPECT_TRUE(boxes.boxes.empty());
+}
+
+TEST_F(KvrFile, ABadFiguresBlockIsWarnedAboutAndLeftOut) {
+    const std::string good = figuresBlock();
+    const auto replace = [&](const std::string& from, const std::string& to) {
+        std::string b = good;
+        b.replace(b.find(from), from.size(), to);
+        return b;
+    };
+    // The block's first line is line 13 of the file, after the header's 8 lines, Kaisaikai,
+    // the vote block's 2 lines and an empty line; match k's line is line 13 + k.
+    const std::string before = Header + "Kaisaikai = 5\r\n<投票状況>\r\n</投票状況>\r\n";
+    const struct {
+        const char* name;
+        std::string block;
+        std::string detail;
+    } cases[] = {
+        {"a missing match", replace("7 = 1:7:0\r\n", ""), "第7試合の行がありません。"},
+        {"a negative", replace("3 = 1:3:0", "3 = -1:50:51"),
+         "16行目「3 = -1:50:51」: 負の数があります。"},
+        {"not a number", replace("4 = 1:4:0", "4 = 1:x:0"),
+         "17行目「4 = 1:x:0」: 数ではない値があります。"},
+        {"all zero", replace("5 = 1:5:0", "5 = 0:0:0.0"), "18行目「5 = 0:0:0.0」: すべて0です。"},
+        {"two values", replace("6 = 1:6:0", "6 = 1:6"),
+         "19行目「6 = 1:6」: 値が3つではありません。"},
+        {"four values", replace("6 = 1:6:0", "6 = 1:6:0:1"),
+         "19行目「6 = 1:6:0:1」: 値が3つではありません。"},
+        {"an empty value", replace("6 = 1:6:0", "6 = 1::0"),
+         "19行目「6 = 1::0」: 数ではない値があります。"},
+        {"match 14", replace("8 = 1:8:0", "14 = 1:8:0"),
+         "21行目「14 = 1:8:0」: 試合番号が正しくありません。"},
+        {"match 0", replace("8 = 1:8:0", "0 = 1:8:0"),
+         "21行目「0 = 1:8:0」: 試合番号が正しくありません。"},
+        {"a match twice", replace("8 = 1:8:0", "2 = 1:8:0"),
+         "21行目「2 = 1:8:0」: 第2試合が2回あります。"},
+        {"no key", replace("9 = 1:9:0", "1:9:0"),
+         "22行目「1:9:0」: 「試合番号 = 1:0:2」の形ではありません。"},
+        {"not closed", replace("</予想確率>\r\n", ""), "13行目の<予想確率>が閉じていません。"},
+    };
+    for (const auto& c : cases) {
+        test::MessageRecorder box;
+        KvrData d;
+        // What follows the block still counts, even after a block that is not closed.
+        ASSERT_TRUE(load(before + c.block + "PatternID = 9\r\n", d)) << c.name;
+        EXPECT_FALSE(d.Figures) << c.name;
+        EXPECT_EQ(d.Kaisaikai, 5) << c.name;
+        EXPECT_EQ(d.PatternID, 9) << c.name;
+        ASSERT_EQ(box.boxes.size(), 1u) << c.name;
+        EXPECT_EQ(box.boxes[0].icon, MessageIcon::Warning);
+        EXPECT_EQ(box.boxes[0].title, "Brenvik");
+        EXPECT_EQ(box.boxes[0].text,
+                  "予想確率のブロックが正しくないため、予想確率なしで開きます。\r\n" + c.detail)
+            << c.name;
+    }
+    // A bad block spoils a good one too: which of them the player meant is unknown.
+    test::MessageRecorder box;
+    KvrData d;
+    ASSERT_TRUE(load(before + good + replace("5 = 1:5:0", "5 = 0:0:0"), d));
+    EXPECT_FALSE(d.Figures);
+    EXPECT_EQ(box.boxes.size(), 1u);
+    // A file of opening lines alone, or of opening lines and one closing line, costs no more
+    // than one pass.
+    for (const std::string end : {"", "</予想確率>\r\n"}) {
+        std::string many = before;
+        for (int i = 0; i < 100000; ++i) many += "<予想確率>\r\n";
+        const auto start = std::chrono::steady_clock::now();
+        std::string warning;
+        EXPECT_FALSE(kvr.LoadText(many + end, &warning).Figures);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+        EXPECT_FALSE(warning.empty());
+    }
+    // The text form tells without a box.
+    std::string warning;
+    EXPECT_FALSE(kvr.LoadText(before + replace("7 = 1:7:0\r\n", ""), &warning).Figures);
+    EXPECT_EQ(warning, clsTFileKVR::FiguresWarning("第7試合の行がありません。"));
+    EXPECT_EQ(box.boxes.size(), 1u);
 }
 
 TEST_F(KvrFile, TheLargestCountLoads) {
