@@ -169,10 +169,11 @@ void frmPrint::BuildControls() {
 
 void frmPrint::Form_Load() {
     const std::string path = PrinterIni::FilePath();
-    const std::string defaultPrinter = DefaultPrinterName();
-    PrinterIni::CreateIfMissing(path, defaultPrinter);
-    PrinterSettings settings = PrinterIni::Defaults(defaultPrinter);
-    PrinterIni::Load(path, defaultPrinter, settings);
+    // The system's default printer is the choice of a new file only: a file without a
+    // printer, or with one that is not installed, opens and closes with no printer chosen.
+    PrinterIni::CreateIfMissing(path, DefaultPrinterName());
+    PrinterSettings settings = PrinterIni::Defaults("");
+    PrinterIni::Load(path, "", settings);
 
     printers_ = InstalledPrinterNames();
     for (const std::string& name : printers_) cmbPrinters->addItem(toQ(name));
@@ -220,6 +221,13 @@ void frmPrint::SetControls(const PrintDialogState& s) {
     chkSendDataA->setChecked(s.chkSendDataA);
     cmbKumi->setCurrentIndex(s.cmbKumi);
     UpdateEnabled();
+}
+
+std::string frmPrint::chosenPrinter() const {
+    const int index = cmbPrinters->currentIndex();
+    return index >= 0 && index < static_cast<int>(printers_.size())
+               ? printers_[static_cast<std::size_t>(index)]
+               : std::string();
 }
 
 std::string frmPrint::PrinterName() {
@@ -280,7 +288,7 @@ void frmPrint::cmdTest_Click() {
 void frmPrint::done(int r) {
     if (!saved_) {
         saved_ = true;
-        PrinterIni::Save(PrinterIni::FilePath(), Controls().Settings(PrinterName()));
+        PrinterIni::Save(PrinterIni::FilePath(), Controls().Settings(chosenPrinter()));
     }
     QDialog::done(r);
 }

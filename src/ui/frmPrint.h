@@ -36,6 +36,8 @@ class frmPrint : public QDialog {
     void SetControls(const PrintDialogState& state);
     // The printer used: the one chosen here or earlier in the run, else the system default.
     static std::string PrinterName();
+    // The printer selected in cmbPrinters, "" for none: what Printer.ini keeps.
+    std::string chosenPrinter() const;
 
     void cmdPrint_Click();
     void cmdTest_Click();
