@@ -51,8 +51,8 @@ void BM_ClickOnACellOf13Triples(benchmark::State& state) {
     s.InitializeQuiet();
     s.cMulti().SetMarks(thirteenTriples());
     for (auto _ : state) {
-        s.cMulti().cMulti_MouseDown(1, 1, MouseLeft, 0);
-        s.cMulti().cMulti_MouseDown(1, 1, MouseLeft, 0);
+        s.pressCell(Sheet::Prediction, 1, 1, MouseLeft);
+        s.pressCell(Sheet::Prediction, 1, 1, MouseLeft);
         benchmark::DoNotOptimize(s.Selection().ListCount());
     }
     state.counters["clicks_per_iteration"] = 2;

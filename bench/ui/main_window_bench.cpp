@@ -112,7 +112,7 @@ void BM_GradeAfterAClickOnTheResultSheet(benchmark::State& state) {
     QApplication::processEvents();
     for (auto _ : state) {
         // The home cell of match 1 set, then cleared on the next click.
-        w.state().cCMulti().cMulti_MouseDown(1, 1, MouseLeft, 0);
+        w.state().pressCell(Sheet::Result, 1, 1, MouseLeft);
         w.checkPage()->hitGrid()->repaint();
     }
 }

@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QPushButton>
 
-#include "engine/clsDrawMultiMenu.h"
 #include "ui/views/GameListView.h"
 #include "ui/views/GameNoView.h"
 #include "ui/views/HitGridView.h"
@@ -58,15 +57,12 @@ CheckPage::CheckPage(MainState& state, QWidget* parent) : QWidget(parent), state
 
     connect(picCMulti_, &MarkSheetView::cellPressed, this,
             [this](int outcome, int match, Qt::MouseButton button, QPoint) {
-                const int32_t which = button == Qt::LeftButton    ? MouseLeft
-                                      : button == Qt::RightButton ? MouseRight
-                                                                  : 0;
-                state_.cCMulti().cMulti_MouseDown(outcome, match, which, 0);
+                state_.pressCell(Sheet::Result, outcome, match, MarkSheetView::buttonCode(button));
             });
     connect(picCMulti_, &MarkSheetView::dloadClicked, this,
-            [this] { state_.cCMulti().cMulti_DloadClick(); });
+            [this] { state_.pressResultDownload(); });
     connect(picCMulti_, &MarkSheetView::cancelClicked, this,
-            [this] { state_.cCMulti().cMulti_CancelClick(); });
+            [this] { state_.pressCancel(Sheet::Result); });
 }
 
 void CheckPage::ApplyDrawSize(int32_t drawSize) {
@@ -84,7 +80,7 @@ void CheckPage::ApplyDrawSize(int32_t drawSize) {
 }
 
 void CheckPage::RefreshResultMarks() {
-    picCMulti_->setMarks(state_.cCMulti().GetMarks());
+    picCMulti_->setMarks(state_.ResultMarks());
 }
 
 void CheckPage::RefreshGrading() {

@@ -5,7 +5,6 @@
 #include <QListWidget>
 #include <QMenu>
 
-#include "engine/clsDrawMultiMenu.h"
 #include "ui/toolkit/PictureLabel.h"
 #include "ui/toolkit/QtText.h"
 #include "ui/views/GameListView.h"
@@ -65,16 +64,14 @@ MultiPage::MultiPage(MainState& state, QWidget* parent) : QWidget(parent), state
 
     connect(picSelect_, &MarkSheetView::cellPressed, this,
             [this](int outcome, int match, Qt::MouseButton button, QPoint globalPos) {
-                const int32_t which = button == Qt::LeftButton    ? MouseLeft
-                                      : button == Qt::RightButton ? MouseRight
-                                                                  : 0;
+                // The role popup of a right click opens where the mouse was pressed.
                 popupAt_ = globalPos;
-                state_.cMulti().cMulti_MouseDown(outcome, match, which, 0);
+                state_.pressCell(Sheet::Prediction, outcome, match,
+                                 MarkSheetView::buttonCode(button));
             });
-    connect(picSelect_, &MarkSheetView::randomClicked, this,
-            [this] { state_.cMulti().cMulti_RandomClick(); });
+    connect(picSelect_, &MarkSheetView::randomClicked, this, [this] { state_.pressRandom(); });
     connect(picSelect_, &MarkSheetView::cancelClicked, this,
-            [this] { state_.cMulti().cMulti_CancelClick(); });
+            [this] { state_.pressCancel(Sheet::Prediction); });
 
     BuildPatternPanel();
     BuildShortcutPanel();
@@ -95,8 +92,12 @@ void MultiPage::BuildPatternPanel() {
     lstQel_->setFont(fixed);
     lstQel_->setSelectionMode(QAbstractItemView::SingleSelection);
     lstQel_->setUniformItemSizes(true);
+    // The arrow keys change the current row; a click counts also on the row already chosen.
     connect(lstQel_, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (!quiet_ && row >= 0) state_.lstQel_Click(row);
+        if (!quiet_ && row >= 0) state_.selectPattern(row);
+    });
+    connect(lstQel_, &QListWidget::clicked, this, [this](const QModelIndex& index) {
+        if (!quiet_ && index.isValid()) state_.selectPattern(index.row());
     });
     lblQelNote_ = new QLabel(picRiron_);
     lblQelNote_->setObjectName(QStringLiteral("lblQelNote"));

@@ -157,8 +157,10 @@ void RoundListPage::RefreshSelection() {
     } else {
         picGameListView_->selectRow(selected);
         picGameListView_->setCurrentCell(selected, 0, QItemSelectionModel::NoUpdate);
+        // A row the user chose in the list stays where the user sees it; any other change
+        // brings the list's top row into view.
         const int top = list.TopIndex();
-        if (top >= 0 && top < picGameListView_->rowCount())
+        if (state_.RoundListScroll() && top >= 0 && top < picGameListView_->rowCount())
             picGameListView_->verticalScrollBar()->setValue(top);
     }
     quiet_ = false;

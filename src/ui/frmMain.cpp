@@ -198,7 +198,7 @@ void frmMain::ConnectState() {
         [this] { frmResult::ShowForm(this, state_.Round(), state_.WinningCounts()); });
     state_.RoundListChange.subscribe([this] { picGameList_->RefreshRows(); });
     state_.RoundListSelect.subscribe([this] { picGameList_->RefreshSelection(); });
-    state_.cMulti().Redraw.subscribe([this] { picMulti_->RefreshMarks(); });
+    state_.MarksChange.subscribe([this] { picMulti_->RefreshMarks(); });
 }
 
 void frmMain::ApplyOpeningSettings() {
@@ -340,7 +340,8 @@ void frmMain::SetViewOld(int32_t lngSize) {
         const QSize frame = before.size() - geometry().size();
         const QSize outer = inner + frame;
         const QScreen* screen = this->screen();
-        const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+        // The whole screen: the 28 pixels above its bottom are kept for the task bar.
+        const QRect area = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
         const Rect moved =
             MainLayout::MovedFrame({area.x(), area.y(), area.width(), area.height()},
                                    {before.x(), before.y(), before.width(), before.height()},

@@ -10,10 +10,10 @@
 #include "engine/PatternSelection.h"
 #include "engine/Signal.h"
 #include "engine/clsMulti.h"
-#include "files/clsTFileKVR.h"
 #include "official/ScheduleRecord.h"
 #include "official/VoteRecord.h"
 #include "official/clsScheduleList.h"
+#include "window/PredictionFiles.h"
 #include "window/clsCheckLogic.h"
 
 namespace brenvik {
@@ -22,6 +22,7 @@ class OwnerWindow;
 class clsSchedule;
 class clsVote;
 class clsResult;
+class clsTalvenmooreDownload;
 
 // Which download buttons and Data menu items are enabled (the menu item i follows button i).
 struct DownloadAvailability {
@@ -34,11 +35,18 @@ struct DownloadAvailability {
 // Where a change of the round entry came from.
 enum class RoundEntrySource { Typing, List, Program };
 
+// The two mark sheets: the prediction (page 1) and the result (page 3).
+enum class Sheet { Prediction, Result };
+
 // The working state of the main window without its widgets: the round, the prediction multi
 // and the result multi, the pattern selection with its singles, single mode, the file name
 // and the modified indicator, the current vote status and the three official-data stores,
-// and the algorithms the window's commands run on them. The window routes its events here
-// and redraws what the signals report; the command line opens files through the same class.
+// and the algorithms the window's commands run on them. The window's widgets call the
+// commands here and redraw what the signals report; the command line opens files through
+// the same class.
+//
+// Each command announces each change once, when it ends: a command run inside another (or
+// from an engine event during one) adds its changes to the outer one's.
 class MainState {
   public:
     explicit MainState(const PatternLibrary& library = PatternTable());
@@ -56,11 +64,13 @@ class MainState {
     int32_t Round() const;
     const std::string& RoundEntry() const { return entry_; }
     int32_t Page() const { return page_; }
+    // The multis, for reading; the sheets' clicks go through the commands below.
     clsMulti& cMulti() { return cMulti_; }
     clsMulti& cCMulti() { return cCMulti_; }
     const clsMulti& cMulti() const { return cMulti_; }
     const clsMulti& cCMulti() const { return cCMulti_; }
     MultiMarks Marks() const { return cMulti_.GetMarks(); }
+    MultiMarks ResultMarks() const { return cCMulti_.GetMarks(); }
     PatternSelection& Selection() { return selection_; }
     const PatternSelection& Selection() const { return selection_; }
     bool SingleMode() const { return selection_.SingleMode(); }
@@ -76,6 +86,9 @@ class MainState {
     const DownloadAvailability& Availability() const { return availability_; }
     clsScheduleList& RoundList() { return roundList_; }
     const clsScheduleList& RoundList() const { return roundList_; }
+    // Whether the last change of the list's selected row asks for it at the top of the list:
+    // not when the user chose the row in the list, whose view then stays where it is.
+    bool RoundListScroll() const { return roundListScroll_; }
     // 0: the multi page's count box, 1: the check page's.
     const GameNoText& CountBox(int index) const { return countBoxes_[index == 0 ? 0 : 1]; }
     std::string Caption() const;
@@ -83,32 +96,30 @@ class MainState {
 
     // " Talvenmoore  Brenvik ": the fixed start of the caption.
     static std::string TitleBase();
-    // "Qel-" + round in at least three digits + extension.
-    static std::string ProposedFileName(int32_t lngRound, const std::string& strExtension);
 
     // --- Events; the window redraws what each names.
     Signal<> CaptionChange;
     Signal<> ModifiedChange;      // the overwrite picture
     Signal<> SingleModeChange;    // menu items and shortcut pictures
     Signal<> RoundEntryChange;    // the round entry's text
-    Signal<> GamesChange;         // both match lists and the round labels of the count boxes
+    Signal<> GamesChange;         // both match lists (schedule and vote status)
     Signal<> AvailabilityChange;  // the download buttons and Data menu items
     Signal<> PageChange;
-    Signal<> PatternListChange;  // help text, pattern panel, count boxes
+    Signal<> PatternListChange;  // help text, pattern panel
     Signal<> CountBoxChange;
-    Signal<> RoundListChange;  // the rows of the round list
-    Signal<> RoundListSelect;  // the selected row (and the row scrolled to the top)
+    Signal<> RoundListChange;    // the rows of the round list
+    Signal<> RoundListSelect;    // the selected row (see RoundListScroll)
+    Signal<> MarksChange;        // the prediction sheet
+    Signal<> ResultMarksChange;  // the result sheet
+    Signal<> GradeChange;        // the hit list and the prize counter
+    Signal<> WinningsRequest;    // the result download placed a result: the winnings window
 
     // --- The round
-    // Setting the round from a number: the cached schedule, NoGame, the entry, the lists.
-    void SetRound(int32_t n);
     // Every change of the round entry's text. Returns false when the round has no row in the
     // round list (a typing change then keeps the focus in the entry).
     bool SetRoundEntry(const std::string& text, RoundEntrySource source);
     // The list's IndexChange: the round of that row into the entry.
     void RoundListIndexChange(int32_t index);
-    // The round's official result, or else the user's own result marks, into cCMulti.
-    void LoadResultMarks();
     void RefreshRoundList();
 
     // --- Commands
@@ -120,7 +131,15 @@ class MainState {
     void SetNoGameCommand();
     void SetNoGameClearCommand();
     void TalvenmooreDownload();
-    void lstQel_Click(int32_t row);
+
+    // The sheets. button: MouseLeft or MouseRight; outcome the column's code (1, 0, 2).
+    void pressCell(Sheet sheet, int32_t outcome, int32_t match, int32_t button);
+    void pressRandom();
+    void pressCancel(Sheet sheet);
+    // The result sheet's download button: the round's result from the cache or the site.
+    void pressResultDownload();
+    // A click on row `row` (0-based) of the pattern list, also on the row already chosen.
+    void selectPattern(int32_t row);
 
     // The file commands with their dialogs (false when cancelled or failed).
     bool OpenCommand();
@@ -155,32 +174,48 @@ class MainState {
     // chkPrize(1) to chkPrize(5): show the singles of 1等, 2等, 3等, 4等 and those of no grade.
     const clsCheckLogic::ShowFlags& PrizeShow() const { return prizeShow_; }
     void SetPrizeShow(int32_t index, bool on);
-    // Grades the singles against the result marks for the hit list and the prize counter and
-    // keeps the user's result marks of the round. Off the check page only the marks are kept;
-    // the page grades again when it is shown.
-    void Grade();
     const clsCheckLogic& Check() const { return check_; }
     clsCheckLogic& Check() { return check_; }
     const GradingCounts& Counts() const { return counts_; }
     // The five counts the winnings window shows: 1等 to 4等 and the others.
     std::array<int32_t, 5> WinningCounts() const { return counts_.Counts; }
 
-    Signal<> GradeChange;        // the hit list and the prize counter
-    Signal<> ResultMarksChange;  // the result sheet
-    Signal<> WinningsRequest;    // the result download placed a result: the winnings window
-
   private:
+    // What a command changed; raised in this order when the outermost command ends.
+    enum Change : uint32_t {
+        RoundEntryChanged = 1u << 0,
+        GamesChanged = 1u << 1,
+        CountBoxChanged = 1u << 2,
+        AvailabilityChanged = 1u << 3,
+        RoundListChanged = 1u << 4,
+        RoundListSelected = 1u << 5,
+        MarksChanged = 1u << 6,
+        PatternListChanged = 1u << 7,
+        ResultMarksChanged = 1u << 8,
+        GradeChanged = 1u << 9,
+        SingleModeChanged = 1u << 10,
+        ModifiedChanged = 1u << 11,
+        CaptionChanged = 1u << 12,
+        PageChanged = 1u << 13,
+        WinningsRequested = 1u << 14,
+    };
+    class Command;
+    void announce(uint32_t changes);
+    void flush();
+
     void wireEvents();
     void setSingleMode(bool on);
     void setFileName(const std::string& path);
     void setPage(int32_t page);
-    void setEntry(int32_t n);
+    void setRound(int32_t n);
+    void lookUpRound(int32_t n);
     bool roundChange(RoundEntrySource source);
     void refreshAvailability();
-    void finishLoading(const std::string& path);
-    bool scheduleCached(int32_t n);
-    void gameRefresh();
-    void applyLoaded(int32_t round, const MultiMarks& marks, int32_t patternID);
+    void loadResultMarks();
+    void resultMarksEdited();
+    void gradeShown();
+    void gradeNow();
+    bool applyOpened(const OpenedPrediction& opened, const std::string& path);
     void refreshPatternList();
 
     PatternSelection selection_;
@@ -191,9 +226,9 @@ class MainState {
     std::unique_ptr<clsSchedule> schedule_;
     std::unique_ptr<clsVote> vote_;
     std::unique_ptr<clsResult> result_;
-    clsTFileKVR kvr_;
+    std::unique_ptr<clsTalvenmooreDownload> maker_;  // one version list for the run
+    PredictionFiles files_;
     OwnerWindow* owner_ = nullptr;
-    bool quietList_ = false;
 
     std::string entry_ = "0";
     int32_t page_ = 0;
@@ -202,13 +237,20 @@ class MainState {
     bool modified_ = false;
     bool loading_ = false;
     bool noGame_ = false;
+    bool resultCached_ = false;     // the round's official result is in the cache
+    bool placingResult_ = false;    // result marks read, not edited: nothing to keep
+    bool resultMarksRead_ = false;  // this command has read the round's result marks
+    bool quietList_ = false;
+    bool roundListScroll_ = true;
     VoteRecord currentVote_;
     ScheduleRecord gameSchedule_;
     DownloadAvailability availability_;
     clsCheckLogic check_;
     clsCheckLogic::ShowFlags prizeShow_{true, true, true, false, false};
     GradingCounts counts_;
-    void gradeNow();
+
+    int commandDepth_ = 0;
+    uint32_t pending_ = 0;
 };
 
 }  // namespace brenvik

@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
@@ -136,6 +137,52 @@ TEST_F(MultiPageTest, TheRoundListOffersTheCachedRound) {
     EXPECT_EQ(w.roundListPage()->roundEntry()->value(), 1201);
 }
 
+TEST_F(MultiPageTest, TheRoundListScrollsOnlyAsTheUserAsks) {
+    // 40 more cached rounds, 1161 to 1200, before the fixture's 1201: the list scrolls.
+    const std::string bytes = clsFileStream::ReadWholeFile(
+        std::string(BRENVIK_TEST_DATA_DIR) + "/official/pages/schedule_normal/expected.xml");
+    for (int n = 1161; n <= 1200; ++n) {
+        std::string xml = bytes;
+        xml.replace(xml.find("1201"), 4, std::to_string(n));
+        folder.write("SysData/toto_Schedule/toto_schedule_" + std::to_string(n) + ".xml", xml);
+    }
+    frmMain w;
+    w.show();
+    QTableWidget* list = w.roundListPage()->listView();
+    ASSERT_EQ(list->rowCount(), 41);
+    QScrollBar* bar = list->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    // Every round has ended: the last row is offered, scrolled into view.
+    EXPECT_EQ(w.state().Round(), 1201);
+    const auto rowVisible = [list](int row) {
+        return list->viewport()->rect().contains(list->visualRect(list->model()->index(row, 0)));
+    };
+    EXPECT_TRUE(rowVisible(40));
+
+    bar->setValue(0);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualRect(list->model()->index(0, 1)).center());
+    EXPECT_EQ(w.state().Round(), 1161);
+    EXPECT_EQ(bar->value(), 0);
+    EXPECT_TRUE(rowVisible(0));
+    for (int k = 1; k <= 3; ++k) {
+        QTest::keyClick(list, Qt::Key_Down);
+        EXPECT_EQ(w.state().Round(), 1161 + k);
+        EXPECT_EQ(bar->value(), 0) << k;
+        EXPECT_TRUE(rowVisible(k)) << k;
+    }
+    // Past the visible rows the list follows the key a row at a time.
+    const int visibleRows = list->viewport()->height() / list->rowHeight(0);
+    for (int k = 4; k <= visibleRows + 2; ++k) QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(w.state().Round(), 1161 + visibleRows + 2);
+    EXPECT_TRUE(rowVisible(visibleRows + 2));
+    EXPECT_LE(bar->value(), 4);
+    // A round typed in the entry is a change from elsewhere: its row goes to the top.
+    w.roundListPage()->roundEntry()->setValue(1190);
+    EXPECT_EQ(bar->value(), std::min(29, bar->maximum()));
+    EXPECT_TRUE(rowVisible(29));
+}
+
 TEST_F(MultiPageTest, MarkingWithTheMouse) {
     frmMain w;
     w.show();
@@ -248,6 +295,12 @@ TEST_F(MultiPageTest, SaveStartAgainAndReopen) {
     EXPECT_FALSE(w.state().OverwriteVisible());
     ASSERT_EQ(dialogs.requests.size(), 2u);
     EXPECT_EQ(dialogs.requests[1].request.proposedName, "Qel-1201.kvr");
+    // A click on the row already chosen is a choice too: the prediction is modified.
+    QListWidget* list = w.multiPage()->patternList();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(1)).center());
+    EXPECT_EQ(w.GetPatternID(), 3);
+    EXPECT_TRUE(w.state().OverwriteVisible());
     EXPECT_TRUE(boxes.boxes.empty());
 }
 

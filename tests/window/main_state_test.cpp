@@ -4,101 +4,23 @@
 #include <fstream>
 #include <sstream>
 
+#include "MainStateFixture.h"
 #include "app/Cp932.h"
 #include "app/basIniFile.h"
 #include "files/FilesSupport.h"
 #include "files/clsClipboard.h"
 #include "lottery/CurrentRound.h"
+#include "official/basTotoSettings.h"
 #include "official/clsXmlSchedule.h"
-#include "support/Recorders.h"
-#include "window/MainState.h"
+#include "support/LoopbackServer.h"
 
 namespace brenvik {
 namespace {
 
-std::string fixtureBytes(const std::string& relative) {
-    std::ifstream in(std::string(BRENVIK_TEST_DATA_DIR) + "/" + relative, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-PatternRecord pattern(int32_t id, int32_t d, int32_t t, int32_t kind,
-                      std::vector<std::string> codes, uint8_t listed = 1) {
-    PatternRecord p;
-    p.ID = id;
-    p.Listed = listed;
-    p.Doubles = d;
-    p.Triples = t;
-    p.Kind = kind;
-    p.Codes = std::move(codes);
-    p.ListText = "P" + std::to_string(id);
-    p.Note = " note " + std::to_string(id);
-    return p;
-}
-
-// The shape of the fixture files (two doubles and a triple) with a plain, a reduced and a
-// hidden pattern, and a one-double shape.
-PatternLibrary smallLibrary() {
-    return PatternLibrary({
-        pattern(20199001, 2, 1, KindPlain, {}),
-        pattern(50, 2, 1, 0, {"000", "011", "102", "110"}),
-        pattern(51, 2, 1, 0, {"000"}, 0),
-        pattern(60, 1, 0, KindPlain, {}),
-    });
-}
-
-// Marks of the fixture multi: match 1 home 本命 draw 対抗, match 3 a triple, match 13 a
-// double, every other match one mark.
-MultiMarks fixtureMarks() {
-    MultiMarks m{};
-    const char* rows[] = {"120", "002", "123", "200", "020", "002", "200",
-                          "020", "002", "200", "020", "002", "210"};
-    for (std::size_t j = 1; j <= 13; ++j)
-        for (std::size_t k = 0; k < 3; ++k)
-            m[k * 13 + j] = static_cast<uint8_t>(rows[j - 1][k] - '0');
-    return m;
-}
-
-class MainStateTest : public ::testing::Test {
-  protected:
-    MainStateTest() {
-        basIniFile::MemoryInitialize();
-        for (const char* sub : {"SysData/toto_Schedule", "SysData/toto_Vote", "SysData/toto_Result",
-                                "SysData/Temp", "UserData/Brenvik"})
-            std::filesystem::create_directories(folder.path() / sub);
-        CurrentRound() = 0;
-    }
-    ~MainStateTest() override {
-        CurrentRound() = 0;
-        basIniFile::MemoryInitialize();
-    }
-
-    void cacheSchedule() {
-        folder.write("SysData/toto_Schedule/toto_schedule_1201.xml",
-                     fixtureBytes("official/pages/schedule_normal/expected.xml"));
-    }
-    void cacheVote() {
-        folder.write("SysData/toto_Vote/toto_vote_1201.xml",
-                     fixtureBytes("official/pages/vote_final/expected.xml"));
-    }
-    void cacheResult() {
-        folder.write("SysData/toto_Result/toto_result_1201.xml",
-                     fixtureBytes("official/pages/result_normal/expected.xml"));
-    }
-    std::string userFile(const std::string& name) {
-        return (folder.path() / "UserData/Brenvik" / name).string();
-    }
-    void copyFixture(const std::string& name, const std::string& as) {
-        folder.write("UserData/Brenvik/" + as, fixtureBytes("files/" + name));
-    }
-
-    test::TempProgramFolder folder;
-    test::MessageRecorder boxes;
-    test::FileDialogRecorder dialogs;
-    test::FixedClock clock{DateTime::fromFields(2026, 3, 9, 12, 0, 0)};
-    PatternLibrary library = smallLibrary();
-};
+using test::fixtureBytes;
+using test::fixtureMarks;
+using test::MainStateTest;
+using test::smallLibrary;
 
 TEST_F(MainStateTest, RoundChangeLooksTheRoundUpAndSetsTheDownloads) {
     struct Case {
@@ -214,12 +136,12 @@ TEST_F(MainStateTest, MarkingListsPatternsAndShowsTheModifiedIndicator) {
     ASSERT_EQ(s.Selection().ListCount(), 2);  // the hidden pattern is not offered
     EXPECT_EQ(s.Selection().SelectedListIndex(), 1);
     EXPECT_EQ(s.CountBox(0).CountLabel(), "W: 2\nT: 1");
-    s.lstQel_Click(1);
+    s.selectPattern(1);
     EXPECT_EQ(s.Selection().GetPatternID(), 50);
     s.SetQelData();
     EXPECT_EQ(s.SingleCount(), 4);
     // A click on a cell of match 2 adds a double: the list is rebuilt for the new shape.
-    s.cMulti().cMulti_MouseDown(1, 2, MouseLeft, 0);
+    s.pressCell(Sheet::Prediction, 1, 2, MouseLeft);
     EXPECT_EQ(s.Selection().ListCount(), 0);
 }
 
@@ -275,7 +197,7 @@ TEST_F(MainStateTest, AFileThatFailsToOpenLeavesThePredictionAsItWas) {
     MainState s(library);
     s.InitializeQuiet();
     s.cMulti().SetMarks(fixtureMarks());
-    s.lstQel_Click(1);
+    s.selectPattern(1);
     ASSERT_TRUE(s.FileSaveKVR(userFile("kept.kvr")));
     const std::string name = s.FileName();
     for (const char* file : {"bad.qel", "bad.csv", "other.kvr", "missing.kvr"}) {
@@ -329,7 +251,7 @@ TEST_F(MainStateTest, SaveAndReopenThroughTheDialogs) {
     s.InitializeQuiet();
     s.SetRoundEntry("1201", RoundEntrySource::Typing);
     s.cMulti().SetMarks(fixtureMarks());
-    s.lstQel_Click(1);
+    s.selectPattern(1);
     dialogs.choose(userFile("pred"));
     ASSERT_TRUE(s.SaveAsCommand());
     ASSERT_EQ(dialogs.requests.size(), 1u);
@@ -423,12 +345,12 @@ TEST_F(MainStateTest, TheCheckPageGradesOnEveryResultAndKeepsTheUsersMarks) {
     // (all three cells) and misses in 12 and 13 give it 11 hits; single 2 (all 2) has 4.
     const int cell[3] = {13, 0, 26};  // outcome index 0 ("0"), 1 ("1"), 2 ("2")
     const int single1[13] = {1, 0, 2, 1, 1, 0, 2, 2, 1, 0, 1, 2, 0};
-    for (int m = 1; m <= 10; ++m) s.cCMulti().cMulti_MouseDown(single1[m - 1], m, MouseLeft, 0);
+    for (int m = 1; m <= 10; ++m) s.pressCell(Sheet::Result, single1[m - 1], m, MouseLeft);
     MultiMarks marks = s.cCMulti().GetMarks();
     for (int k : cell) marks[static_cast<std::size_t>(k + 11)] = 1;
     s.cCMulti().SetMarks(marks);
-    s.cCMulti().cMulti_MouseDown(1, 12, MouseRight, 0);
-    s.cCMulti().cMulti_MouseDown(1, 13, MouseLeft, 0);
+    s.pressCell(Sheet::Result, 1, 12, MouseRight);
+    s.pressCell(Sheet::Result, 1, 13, MouseLeft);
     EXPECT_EQ(s.Counts().Counts, (std::array<int32_t, 5>{0, 0, 1, 0, 1}));
     EXPECT_TRUE(s.Counts().Complete);
     EXPECT_EQ(s.Check().DisplayCount(), 1);  // 1等 to 3等 shown at first
@@ -451,7 +373,7 @@ TEST_F(MainStateTest, ABrokenResultFileLeavesTheSheetEmptyWithItsMessage) {
     MainState s(library);
     s.InitializeQuiet();
     s.SetRoundEntry("1200", RoundEntrySource::Typing);
-    s.cCMulti().cMulti_MouseDown(1, 1, MouseLeft, 0);
+    s.pressCell(Sheet::Result, 1, 1, MouseLeft);
     s.SetRoundEntry("1201", RoundEntrySource::Typing);
     EXPECT_EQ(s.cCMulti().GetMarks(), MultiMarks{});
     ASSERT_EQ(boxes.boxes.size(), 1u);
@@ -469,13 +391,90 @@ TEST_F(MainStateTest, TheResultDownloadGradesAndAsksForTheWinnings) {
     s.WinningsRequest.subscribe([&] { ++asked; });
     s.cCMulti().Clear();
     s.ShowPage(3);
-    s.cCMulti().cMulti_DloadClick();
+    s.pressResultDownload();
     EXPECT_EQ(asked, 1);
     EXPECT_FALSE(s.Availability().Official[2]);  // nothing left to download
     EXPECT_TRUE(s.Counts().Complete);
     int32_t total = 0;
     for (int32_t c : s.WinningCounts()) total += c;
     EXPECT_EQ(total, 2);
+}
+
+TEST_F(MainStateTest, TheResultSheetsDownloadButton) {
+    // The stores take the address when they are made.
+    test::LoopbackServer server;
+    basTotoSettings::values().totoOfficialResultUrl = server.url("/result?holdCntId=");
+    const auto page = [](const char* name) {
+        return fixtureBytes(std::string("official/pages/") + name + "/input.html");
+    };
+    MainState s(library);
+    s.InitializeQuiet();
+    int winnings = 0;
+    s.WinningsRequest.subscribe([&] { ++winnings; });
+
+    // No round: what to do.
+    s.pressResultDownload();
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_EQ(boxes.boxes[0].icon, MessageIcon::Information);
+    EXPECT_EQ(boxes.boxes[0].title, " 結果情報");
+    EXPECT_EQ(boxes.boxes[0].text,
+              "開催回が指定されていません。\r\n"
+              "左上の[GameLoad]より試合データを読み込んでください。");
+
+    struct Case {
+        const char* page;
+        bool answer;  // to the question before connecting
+        MessageIcon icon;
+        const char* text;  // nullptr: declined, only the question
+    };
+    const Case failures[] = {
+        {"result_unpublished", true, MessageIcon::Information,
+         "現在、この開催回のくじ結果は発表されていません。"},
+        {"result_14th_match", true, MessageIcon::Warning,
+         "インターネットよりダウンロードに失敗しました。"},
+        {"result_normal", false, MessageIcon::Information, nullptr},
+    };
+    s.SetRoundEntry("1201", RoundEntrySource::Typing);
+    for (const Case& c : failures) {
+        SCOPED_TRACE(c.page);
+        server.serve("/result?holdCntId=1201", page(c.page));
+        const std::size_t requests = server.requests().size();
+        boxes.boxes.clear();
+        boxes.answer(c.answer);
+        s.pressResultDownload();
+        EXPECT_EQ(s.ResultMarks(), MultiMarks{});
+        ASSERT_EQ(boxes.boxes.size(), c.text ? 2u : 1u);
+        EXPECT_TRUE(boxes.boxes[0].question);
+        if (c.text) {
+            EXPECT_EQ(boxes.boxes[1].icon, c.icon);
+            EXPECT_EQ(boxes.boxes[1].title, " 結果情報");
+            EXPECT_EQ(boxes.boxes[1].text, c.text);
+        } else {
+            EXPECT_EQ(server.requests().size(), requests);
+        }
+    }
+    EXPECT_EQ(winnings, 0);
+
+    // A result: into the sheet, graded, the winnings window asked for. The user's kept marks
+    // are neither read nor written while the result is cached.
+    folder.write("SysData/Temp/Brenvik_Result_1201.dat", "x");
+    server.serve("/result?holdCntId=1201", page("result_void_match"));
+    basIniFile::values().NetConnectionDialog = 0;
+    boxes.boxes.clear();
+    s.pressResultDownload();
+    EXPECT_TRUE(boxes.boxes.empty());
+    EXPECT_EQ(winnings, 1);
+    const MultiMarks marks = s.ResultMarks();
+    EXPECT_EQ(marks[1], 1);                                       // 2-1: home
+    EXPECT_EQ(marks[13 + 2], 1);                                  // 0-0: draw
+    for (std::size_t k : {6u, 19u, 32u}) EXPECT_EQ(marks[k], 1);  // match 6 void
+    EXPECT_FALSE(s.Availability().Official[2]);
+    s.pressCell(Sheet::Result, 2, 1, MouseLeft);
+    s.SetRoundEntry("1300", RoundEntrySource::Typing);
+    s.SetRoundEntry("1201", RoundEntrySource::Typing);
+    EXPECT_EQ(s.ResultMarks(), marks);
+    EXPECT_EQ(folder.read("SysData/Temp/Brenvik_Result_1201.dat"), "x");
+    basTotoSettings::SetTotoSettingsDefaults();
 }
 
 }  // namespace

@@ -9,6 +9,10 @@
 
 namespace brenvik::ui {
 
+int32_t MarkSheetView::buttonCode(Qt::MouseButton button) {
+    return button == Qt::LeftButton ? MouseLeft : button == Qt::RightButton ? MouseRight : 0;
+}
+
 MarkSheetView::MarkSheetView(QWidget* parent) : QWidget(parent), scale_(ViewScale::Screen()) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
