@@ -1,5 +1,7 @@
 #include "cli/Arguments.h"
 
+#include "engine/clsDrawMultiMenu.h"
+
 namespace brenvik::cli {
 
 std::optional<MultiMarks> parseMulti(const std::string& text) {
@@ -14,7 +16,9 @@ std::optional<MultiMarks> parseMulti(const std::string& text) {
         for (int column = 0; column < 3; ++column) {
             const char c = text[pos + static_cast<std::size_t>(column)];
             if (c < '0' || c > '3') return std::nullopt;
-            marks[static_cast<std::size_t>(column * 13 + match)] = static_cast<uint8_t>(c - '0');
+            const int32_t outcome = column == 0 ? 1 : column == 1 ? 0 : 2;
+            marks[static_cast<std::size_t>(clsDrawMultiMenu::CellIndex(outcome, match))] =
+                static_cast<uint8_t>(c - '0');
         }
         pos += 3;
     }

@@ -14,6 +14,7 @@
 #include "cli/StreamMessages.h"
 #include "engine/PatternSelection.h"
 #include "engine/clsBrenvik.h"
+#include "engine/clsDrawMultiMenu.h"
 #include "files/clsClipboard.h"
 #include "files/clsFileMulti.h"
 #include "files/clsFileSingle.h"
@@ -74,8 +75,11 @@ int openCommand(const std::vector<std::string>& args, std::ostream& out, std::os
     out << "Kaisaikai=" << state.Round() << '\n';
     for (std::size_t m = 1; m <= 13; ++m) {
         char line[32];
-        std::snprintf(line, sizeof line, "Multi%02zu=%d%d%d\n", m, marks[m], marks[13 + m],
-                      marks[26 + m]);
+        const auto cell = [&](int32_t outcome) {
+            return marks[static_cast<std::size_t>(
+                clsDrawMultiMenu::CellIndex(outcome, static_cast<int32_t>(m)))];
+        };
+        std::snprintf(line, sizeof line, "Multi%02zu=%d%d%d\n", m, cell(1), cell(0), cell(2));
         out << line;
     }
     out << "PatternID=" << state.Selection().LoadedPatternID() << '\n';

@@ -1,5 +1,7 @@
 #include "cli/PayoutCommands.h"
 
+#include "engine/clsDrawMultiMenu.h"
+
 #include <optional>
 
 #include "cli/Cli.h"
@@ -29,9 +31,10 @@ std::optional<MultiMarks> parseResult(const std::string& text) {
         const bool draw = c == '0' || c == '3';
         const bool away = c == '2' || c == '3';
         if (!home && !draw && !away && c != '-') return std::nullopt;
-        marks[j] = home;
-        marks[13 + j] = draw;
-        marks[26 + j] = away;
+        const auto match = static_cast<int32_t>(j);
+        marks[static_cast<std::size_t>(clsDrawMultiMenu::CellIndex(1, match))] = home;
+        marks[static_cast<std::size_t>(clsDrawMultiMenu::CellIndex(0, match))] = draw;
+        marks[static_cast<std::size_t>(clsDrawMultiMenu::CellIndex(2, match))] = away;
     }
     return marks;
 }

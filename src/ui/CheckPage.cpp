@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QPushButton>
 
+#include "ui/toolkit/Widgets.h"
 #include "ui/views/GameListView.h"
 #include "ui/views/GameNoView.h"
 #include "ui/views/HitGridView.h"
@@ -13,20 +14,9 @@
 #include "window/MainState.h"
 
 namespace brenvik::ui {
-namespace {
-
-QRect scaled(const Rect& r) {
-    return ViewScale::Screen().toWidget(QRect(r.x, r.y, r.w, r.h));
-}
-
-}  // namespace
-
 CheckPage::CheckPage(MainState& state, QWidget* parent) : QWidget(parent), state_(state) {
     setObjectName(QStringLiteral("picCheckBase"));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    setPalette(pal);
+    whiteBackground(this);
 
     picCGame_ = new GameListView(this);
     picCGame_->setObjectName(QStringLiteral("picCGame"));

@@ -7,6 +7,7 @@
 
 #include "ui/toolkit/PictureLabel.h"
 #include "ui/toolkit/QtText.h"
+#include "ui/toolkit/Widgets.h"
 #include "ui/views/GameListView.h"
 #include "ui/views/GameNoView.h"
 #include "ui/views/HelpTextView.h"
@@ -18,25 +19,6 @@
 #include "window/MainState.h"
 
 namespace brenvik::ui {
-namespace {
-
-QRect scaled(const Rect& r) {
-    return ViewScale::Screen().toWidget(QRect(r.x, r.y, r.w, r.h));
-}
-
-void place(QWidget* w, const Rect& r) {
-    w->setGeometry(scaled(r));
-}
-
-void whiteBackground(QWidget* w) {
-    w->setAutoFillBackground(true);
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    w->setPalette(pal);
-}
-
-}  // namespace
-
 MultiPage::MultiPage(MainState& state, QWidget* parent) : QWidget(parent), state_(state) {
     setObjectName(QStringLiteral("picMulti"));
     whiteBackground(this);

@@ -14,6 +14,7 @@
 #include "ui/MainMenu.h"
 #include "ui/PageIcons.h"
 #include "ui/toolkit/QtText.h"
+#include "ui/toolkit/Widgets.h"
 #include "window/MainState.h"
 
 namespace brenvik::ui {
@@ -43,7 +44,7 @@ QLabel* caption(const char* text, QWidget* parent) {
 RoundListPage::RoundListPage(MainState& state, const MainMenu& menu, QWidget* parent)
     : QWidget(parent), state_(state), menu_(menu) {
     setObjectName(QStringLiteral("picGameList"));
-    setAutoFillBackground(true);
+    whiteBackground(this);
 
     picGameListView_ = new QTableWidget(0, 3, this);
     picGameListView_->setObjectName(QStringLiteral("picGameListView"));

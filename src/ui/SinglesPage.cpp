@@ -1,5 +1,6 @@
 #include "ui/SinglesPage.h"
 
+#include "ui/toolkit/Widgets.h"
 #include "ui/views/SinglesView.h"
 #include "ui/views/ViewScale.h"
 #include "window/MainState.h"
@@ -9,10 +10,7 @@ namespace brenvik::ui {
 
 SinglesPage::SinglesPage(MainState& state, QWidget* parent) : QWidget(parent), state_(state) {
     setObjectName(QStringLiteral("picSingle"));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    setPalette(pal);
+    whiteBackground(this);
     cSingle_ = new SinglesView(this);
     cSingle_->setObjectName(QStringLiteral("picList"));
     connect(cSingle_, &SinglesView::cellClicked, this, [this](int single, int match, int outcome) {

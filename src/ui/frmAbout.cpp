@@ -9,6 +9,7 @@
 
 #include "app/Shell.h"
 #include "ui/toolkit/QtText.h"
+#include "ui/toolkit/Widgets.h"
 #include "window/AboutText.h"
 
 namespace brenvik::ui {
@@ -57,7 +58,7 @@ frmAbout::frmAbout(QWidget* owner, bool blnOwnerTopMost, const std::string& strV
     setAttribute(Qt::WA_DeleteOnClose, false);
     setWindowTitle(QStringLiteral(" バージョン情報"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    if (blnOwnerTopMost) setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    stayOnTopWith(this, blnOwnerTopMost);
     setFont(QFont(QStringLiteral("ＭＳ ゴシック"), 9));
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, Qt::white);
@@ -79,7 +80,7 @@ frmAbout::frmAbout(QWidget* owner, bool blnOwnerTopMost, const std::string& strV
         QPalette blue = link->palette();
         blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
         link->setPalette(blue);
-        link->setCursor(Qt::PointingHandCursor);
+        handCursor(link);
         link->installEventFilter(this);
     }
 

@@ -28,6 +28,7 @@
 #include "ui/frmView.h"
 #include "ui/toolkit/PictureButton.h"
 #include "ui/toolkit/QtText.h"
+#include "ui/toolkit/Widgets.h"
 #include "ui/views/GameListView.h"
 #include "ui/views/GameNoView.h"
 #include "ui/views/HitGridView.h"
@@ -36,17 +37,6 @@
 
 namespace brenvik::ui {
 namespace {
-
-QRect scaled(const Rect& r) {
-    return ViewScale::Screen().toWidget(QRect(r.x, r.y, r.w, r.h));
-}
-
-void whiteBackground(QWidget* w) {
-    w->setAutoFillBackground(true);
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    w->setPalette(pal);
-}
 
 // The window's icon: a small mark sheet.
 QIcon programIcon() {

@@ -20,6 +20,7 @@
 #include "lottery/CurrentRound.h"
 #include "ui/MoneyTableModel.h"
 #include "ui/toolkit/QtText.h"
+#include "ui/toolkit/Widgets.h"
 #include "window/MoneyWindowOpening.h"
 
 namespace brenvik::ui {
@@ -49,14 +50,10 @@ int32_t keyCodeOf(int key) {
     }
 }
 
-Rect rectOf(const QRect& r) {
-    return Rect{r.x(), r.y(), r.width(), r.height()};
-}
-
 std::vector<Rect> screenRects() {
     std::vector<Rect> rects;
     for (const QScreen* s : QGuiApplication::screens())
-        rects.push_back(rectOf(s->availableGeometry()));
+        rects.push_back(toRect(s->availableGeometry()));
     return rects;
 }
 
@@ -70,7 +67,7 @@ frmMoney::frmMoney(QWidget* owner, bool blnOwnerTopMost) : QDialog(owner), owner
     setObjectName(QStringLiteral("frmMoney"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setWindowFlag(Qt::WindowMinMaxButtonsHint, true);
-    if (blnOwnerTopMost) setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    stayOnTopWith(this, blnOwnerTopMost);
     setSizeGripEnabled(false);
 
     model_ = new MoneyTableModel(list_, this);
@@ -217,7 +214,7 @@ void frmMoney::ApplyPlacement() {
     restored_ = MoneyWindowOpening::RestoredRect(placement, brenvik::screen().logicalDpiX(),
                                                  brenvik::screen().logicalDpiY(), screenRects());
     // Without a stored position the window covers its owner.
-    if (!restored_ && owner_) restored_ = rectOf(owner_->frameGeometry());
+    if (!restored_ && owner_) restored_ = toRect(owner_->frameGeometry());
     if (restored_) {
         move(restored_->x, restored_->y);
         resize(std::max(restored_->w, 1), std::max(restored_->h, 1));
@@ -267,7 +264,7 @@ void frmMoney::StorePlacement() {
     if (!placed_ || stored_) return;
     stored_ = true;
     const auto twips = MoneyWindowOpening::StoredRect(
-        rectOf(frameGeometry()), brenvik::screen().logicalDpiX(), brenvik::screen().logicalDpiY());
+        toRect(frameGeometry()), brenvik::screen().logicalDpiX(), brenvik::screen().logicalDpiY());
     std::array<int32_t, 25> widths{};
     for (int c = 0; c < MoneyListModel::ColumnCount; ++c)
         widths[static_cast<std::size_t>(c)] = lvwMain_->horizontalHeader()->sectionSize(c);

@@ -1,4 +1,5 @@
 #include "ui/frmOption.h"
+#include "ui/toolkit/Widgets.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -32,7 +33,7 @@ frmOption::frmOption(QWidget* parent, bool blnTopMost) : QDialog(parent) {
     setObjectName(QStringLiteral("frmOption"));
     setWindowTitle(QStringLiteral(" オプション"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    if (blnTopMost) setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    stayOnTopWith(this, blnTopMost);
 
     std::array<QGroupBox*, 3> frames{
         new QGroupBox(QStringLiteral("クリップボードへコピー(&C)"), this),

@@ -1,4 +1,5 @@
 #include "ui/frmResult.h"
+#include "ui/toolkit/Widgets.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -30,8 +31,7 @@ void frmResult::SetShowHook(ShowHook hook) {
 void frmResult::ShowForm(QWidget* objOwnerForm, int32_t lngRound,
                          const std::array<int32_t, 5>& counts) {
     QWidget* owner = objOwnerForm ? objOwnerForm->window() : nullptr;
-    const bool topMost = owner && owner->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
-    frmResult form(owner, ResultWinnings::FromCache(lngRound, counts), topMost);
+    frmResult form(owner, ResultWinnings::FromCache(lngRound, counts), staysOnTop(owner));
     if (showHook()) {
         showHook()(form);
         return;
@@ -59,7 +59,7 @@ frmResult::frmResult(QWidget* parent, const ResultWinnings& figures, bool blnTop
     setObjectName(QStringLiteral("frmResult"));
     setWindowTitle(QString::fromUtf8(ResultWinnings::Caption));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    if (blnTopMost) setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    stayOnTopWith(this, blnTopMost);
     setModal(true);
 
     auto* grid = new QGridLayout;

@@ -10,6 +10,7 @@
 #include "app/Screen.h"
 #include "engine/PatternTable.h"
 #include "ui/toolkit/QtText.h"
+#include "ui/toolkit/Widgets.h"
 #include "window/PatternView.h"
 
 namespace brenvik::ui {
@@ -17,10 +18,6 @@ namespace {
 
 constexpr int DesignWidth = 312;
 constexpr int DesignHeight = 214;
-
-Rect rectOf(const QRect& r) {
-    return Rect{r.x(), r.y(), r.width(), r.height()};
-}
 
 }  // namespace
 
@@ -93,12 +90,12 @@ frmView* frmView::mnuTool_PatternChecker(PatternViewOwner& owner, QWidget* owner
 void frmView::Form_Load() {
     if (item_) item_->setChecked(true);
     if (!isVisible() && ownerWindow_) {
-        const Rect r = PatternView::Place(rectOf(ownerWindow_->frameGeometry()), width(),
+        const Rect r = PatternView::Place(toRect(ownerWindow_->frameGeometry()), width(),
                                           brenvik::screen().logicalDpiY());
         move(r.x, r.y);
         resize(width(), std::max(r.h, 1));
     }
-    if (owner_.GetTopWindow()) setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    stayOnTopWith(this, owner_.GetTopWindow());
 }
 
 void frmView::showEvent(QShowEvent* event) {
@@ -109,7 +106,7 @@ void frmView::showEvent(QShowEvent* event) {
     const QRect frame = frameGeometry(), inner = geometry();
     const int dw = frame.width() - inner.width(), dh = frame.height() - inner.height();
     if (dw == 0 && dh == 0) return;
-    const Rect r = PatternView::Place(rectOf(ownerWindow_->frameGeometry()), frame.width(),
+    const Rect r = PatternView::Place(toRect(ownerWindow_->frameGeometry()), frame.width(),
                                       brenvik::screen().logicalDpiY());
     resize(inner.width(), std::max(r.h - dh, 1));
     move(r.x, r.y);

@@ -48,7 +48,7 @@ void MarkSheetView::setMarks(const MultiMarks& marks) {
 }
 
 void MarkSheetView::updateView(const Rect& r) {
-    update(scale_.toWidget(QRect(r.x, r.y, r.w, r.h)).adjusted(-1, -1, 1, 1));
+    update(scale_.toWidget(toQRect(r)).adjusted(-1, -1, 1, 1));
 }
 
 void MarkSheetView::setPressed(SheetButton button) {

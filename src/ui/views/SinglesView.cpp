@@ -108,7 +108,7 @@ void SinglesView::refreshSingle(int32_t single) {
 }
 
 void SinglesView::updateView(const Rect& r) {
-    update(scale_.toWidget(QRect(r.x, r.y, r.w, r.h)).adjusted(-1, -1, 1, 1));
+    update(scale_.toWidget(toQRect(r)).adjusted(-1, -1, 1, 1));
 }
 
 int32_t SinglesView::editableCellAt(const QPointF& widgetPos) const {
