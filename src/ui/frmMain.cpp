@@ -66,9 +66,13 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     state_.Initialize(&owner_);
     ApplyOpeningSettings();
     setWindowTitle(toQ(state_.Caption()));
-    RefreshSingleMode();
+    ApplyItems();
     ShowPage();
     picGameList_->FocusList();
+}
+
+bool frmMain::GetTopWindow() const {
+    return staysOnTop(this);
 }
 
 frmMain::~frmMain() {
@@ -145,9 +149,12 @@ void frmMain::ConnectMenu() {
             [this] { mnuView_VoteGraph_Click(); });
     connect(menu_.mnuView_VoteGraphText, &QAction::triggered, this,
             [this] { mnuView_VoteGraphText_Click(); });
-    connect(menu_.mnuView_Nomal, &QAction::triggered, this, [this] { ViewSizeCommand(1); });
-    connect(menu_.mnuView_Min, &QAction::triggered, this, [this] { ViewSizeCommand(2); });
-    connect(menu_.mnuView_Mark, &QAction::triggered, this, [this] { ViewSizeCommand(3); });
+    connect(menu_.mnuView_Nomal, &QAction::triggered, this,
+            [this] { ViewSizeCommand(ViewSize::Enlarged); });
+    connect(menu_.mnuView_Min, &QAction::triggered, this,
+            [this] { ViewSizeCommand(ViewSize::Standard); });
+    connect(menu_.mnuView_Mark, &QAction::triggered, this,
+            [this] { ViewSizeCommand(ViewSize::Mark); });
     connect(menu_.mnuView_TopWindow, &QAction::triggered, this,
             [this] { mnuView_TopWindow_Click(); });
     for (int i = 0; i < 3; ++i)
@@ -172,7 +179,7 @@ void frmMain::ConnectMenu() {
 void frmMain::ConnectState() {
     state_.CaptionChange.subscribe([this] { setWindowTitle(toQ(state_.Caption())); });
     state_.ModifiedChange.subscribe([this] { picMulti_->RefreshFilePictures(); });
-    state_.SingleModeChange.subscribe([this] { RefreshSingleMode(); });
+    state_.SingleModeChange.subscribe([this] { ApplyItems(); });
     state_.RoundEntryChange.subscribe([this] { picGameList_->RefreshEntry(); });
     state_.GamesChange.subscribe([this] { RefreshGames(); });
     state_.AvailabilityChange.subscribe([this] { picGameList_->RefreshAvailability(); });
@@ -192,27 +199,42 @@ void frmMain::ConnectState() {
 }
 
 void frmMain::ApplyOpeningSettings() {
-    const Settings& s = basIniFile::values();
-    // The same commands as the View menu, so that the ticks and the views agree with the
-    // state. A stored size the program does not know opens as the standard size too.
-    ViewSizeCommand(MainViewState::OpeningViewSize(s.AppViewType));
-    if (!s.AppVoteGraph) view_.VoteGraphOn = true;  // the toggle below then turns it off
-    mnuView_VoteGraph_Click();
-    if (s.AppVoteGraphText) mnuView_VoteGraphText_Click();
-    if (s.AppTopWindow) mnuView_TopWindow_Click();
+    // The stored switches as they are; the size as the View menu sets it, which stores the
+    // size the window really opens in.
+    view_ = MainViewState::opening(basIniFile::values());
+    ViewSizeCommand(MainViewState::openingSize(basIniFile::values().AppViewType));
+    ApplySwitches();
 }
 
-void frmMain::RefreshSingleMode() {
-    const bool single = state_.SingleMode();
-    menu_.mnuFile_SaveAs->setEnabled(!single);
-    menu_.mnuView_Mark->setEnabled(!single);
+void frmMain::ApplySwitches() {
+    menu_.mnuView_VoteGraph->setChecked(view_.voteGraphOn());
+    menu_.mnuView_VoteGraphText->setChecked(view_.voteTextOn());
+    menu_.mnuView_TopWindow->setChecked(view_.topMost());
+    for (GameListView* list : {picMulti_->gameList(), picCheckBase_->gameList()}) {
+        list->setGraphVisible(view_.voteGraphOn());
+        list->setGraphTextVisible(view_.voteTextOn());
+    }
+    ApplyTopMost();
+}
+
+void frmMain::ApplyItems() {
+    const MainViewItems items = view_.items(state_.SingleMode());
+    menu_.mnuView_Nomal->setChecked(items.ticked == ViewSize::Enlarged);
+    menu_.mnuView_Min->setChecked(items.ticked == ViewSize::Standard);
+    menu_.mnuView_Mark->setChecked(items.ticked == ViewSize::Mark);
+    menu_.mnuFile_SaveAs->setEnabled(items.saveAsEnabled);
+    menu_.mnuView_Mark->setEnabled(items.markSizeEnabled);
+    menu_.mnuFile_Csv_Open->setEnabled(items.csvEnabled);
+    menu_.mnuFile_Csv_Save->setEnabled(items.csvEnabled);
+    picMenu->setVisible(items.toolBarVisible);
+    picMulti_->SetSinglesRowVisible(items.singlesRowVisible);
     picMulti_->RefreshFilePictures();
 }
 
 void frmMain::RefreshGames() {
     for (GameListView* list : {picMulti_->gameList(), picCheckBase_->gameList()})
         list->setSchedule(state_.GameSchedule());
-    if (state_.Page() != 0) RefreshVotes();
+    if (MainViewState::showsVotes(state_.Page())) RefreshVotes();
 }
 
 void frmMain::RefreshVotes() {
@@ -233,12 +255,11 @@ void frmMain::ShowPage() {
         shown->raise();
     }
     if (page >= 0 && page < 4) imgMenu[static_cast<std::size_t>(page)]->setSelected(true);
-    // The match lists show the current vote status on every page but the round list.
-    if (page != 0) RefreshVotes();
+    if (MainViewState::showsVotes(page)) RefreshVotes();
 }
 
 void frmMain::imgMenu_Click(int intIndex) {
-    if (intIndex != 0) RefreshVotes();
+    if (MainViewState::showsVotes(intIndex)) RefreshVotes();
     if (!state_.ShowPage(intIndex)) return;
     if (intIndex == 0) {
         if (isVisible()) picGameList_->FocusList();
@@ -249,33 +270,33 @@ void frmMain::imgMenu_Click(int intIndex) {
 }
 
 void frmMain::mnuFile_new_Click() {
-    if (view_.ViewSize == 3) ViewSizeCommand(2);
+    const ViewSize size = view_.sizeForNewPrediction();
+    if (size != ViewSize::None) ViewSizeCommand(size);
     state_.NewPrediction();
 }
 
 void frmMain::mnuView_VoteGraph_Click() {
-    menu_.mnuView_VoteGraph->setChecked(view_.ToggleVoteGraph());
-    for (GameListView* list : {picMulti_->gameList(), picCheckBase_->gameList()})
-        list->setGraphVisible(view_.VoteGraphOn);
+    view_.toggleVoteGraph();
+    ApplySwitches();
 }
 
 void frmMain::mnuView_VoteGraphText_Click() {
-    menu_.mnuView_VoteGraphText->setChecked(view_.ToggleVoteText());
-    for (GameListView* list : {picMulti_->gameList(), picCheckBase_->gameList()})
-        list->setGraphTextVisible(view_.VoteTextOn);
+    view_.toggleVoteText();
+    ApplySwitches();
 }
 
 void frmMain::mnuView_TopWindow_Click() {
-    menu_.mnuView_TopWindow->setChecked(view_.ToggleTopMost());
-    ApplyTopMost();
+    view_.toggleTopMost();
+    ApplySwitches();
 }
 
 void frmMain::ApplyTopMost() {
+    if (staysOnTop(this) == view_.topMost()) return;
     // Changing the flag re-creates the native window, hiding it; bring it back where it was
     // without taking the focus.
     const bool wasVisible = isVisible();
     const QPoint where = pos();
-    setWindowFlag(Qt::WindowStaysOnTopHint, view_.TopMost);
+    stayOnTopWith(this, view_.topMost());
     if (wasVisible) {
         setAttribute(Qt::WA_ShowWithoutActivating, true);
         move(where);
@@ -284,43 +305,32 @@ void frmMain::ApplyTopMost() {
     }
 }
 
-void frmMain::ViewSizeCommand(int32_t lngSize) {
+void frmMain::ViewSizeCommand(ViewSize size) {
     // Choosing the size in use does nothing; the exclusive group keeps its tick.
-    if (lngSize == view_.ViewSize) return;
-    if (lngSize == 3) {
+    if (size == view_.viewSize()) return;
+    if (MainViewState::needsMultiPage(size)) {
         imgMenu_Click(1);
         if (state_.Page() != 1) return;
     }
-    view_.SetViewSize(lngSize);
+    view_.setViewSize(size);
     picMain->hide();
-    ApplyViewSize(lngSize);
-    SetViewOld(lngSize);
+    ApplyViewSize(size);
+    SetViewOld(size);
     picMulti_->RefreshPatterns();
     picMain->show();
 }
 
-void frmMain::ApplyViewSize(int32_t lngSize) {
-    const int32_t drawSize = MainLayout::DrawSize(lngSize);
+void frmMain::ApplyViewSize(ViewSize size) {
+    const int32_t drawSize = MainLayout::DrawSize(static_cast<int32_t>(size));
     picMulti_->ApplyDrawSize(drawSize);
     picSingle_->ApplyDrawSize(drawSize);
     picCheckBase_->ApplyDrawSize(drawSize);
 }
 
-void frmMain::SetViewOld(int32_t lngSize) {
-    const bool mark = lngSize == 3;
-    for (QAction* a : {menu_.mnuView_Nomal, menu_.mnuView_Min, menu_.mnuView_Mark})
-        a->setChecked(false);
-    QAction* ticked = lngSize == 1 ? menu_.mnuView_Nomal
-                      : mark       ? menu_.mnuView_Mark
-                                   : menu_.mnuView_Min;
-    ticked->setChecked(true);
-    picMenu->setVisible(!mark);
-    picMulti_->SetSinglesRowVisible(!mark);
-    menu_.mnuFile_Csv_Open->setEnabled(!mark);
-    menu_.mnuFile_Csv_Save->setEnabled(!mark);
-
-    const QSize client = ViewScale::Screen().toWidget(MainLayout::ClientSize(lngSize).w,
-                                                      MainLayout::ClientSize(lngSize).h);
+void frmMain::SetViewOld(ViewSize size) {
+    ApplyItems();
+    const Rect clientSize = MainLayout::ClientSize(static_cast<int32_t>(size));
+    const QSize client = ViewScale::Screen().toWidget(clientSize.w, clientSize.h);
     const QSize inner(client.width(), client.height() + menuBar()->sizeHint().height());
     if (!isVisible()) {
         resize(inner);
@@ -345,7 +355,8 @@ void frmMain::SetViewOld(int32_t lngSize) {
 void frmMain::LayoutContainers() {
     const ViewScale scale = ViewScale::Screen();
     const QRect inner = scale.toView(client_->rect());
-    const auto c = MainLayout::ForClient(inner.width(), inner.height(), view_.ViewSize == 3);
+    const auto c =
+        MainLayout::ForClient(inner.width(), inner.height(), view_.viewSize() == ViewSize::Mark);
     picMain->setGeometry(scaled(c.picMain));
     picMenu->setGeometry(scaled(c.picMenu));
     picGameList_->setGeometry(scaled(c.picGameList));

@@ -30,7 +30,7 @@ class frmMain : public QMainWindow, public PatternViewOwner {
     ~frmMain() override;
 
     // Dialogs stay above the window while it is kept on top.
-    bool GetTopWindow() const override { return view_.TopMost; }
+    bool GetTopWindow() const override;
     // The file-name part of the file last loaded or saved.
     std::string GetLoadFileName() const { return state_.LoadFileName(); }
     int32_t GetSelectQel() const override { return state_.Selection().GetSelectQel(); }
@@ -50,7 +50,7 @@ class frmMain : public QMainWindow, public PatternViewOwner {
 
     void imgMenu_Click(int intIndex);
     // Sizes, ticks and places the window for a view size.
-    void SetViewOld(int32_t lngSize);
+    void SetViewOld(ViewSize size);
 
   signals:
     // The window has closed and saved the settings: the program ends.
@@ -68,10 +68,12 @@ class frmMain : public QMainWindow, public PatternViewOwner {
 
     void ShowPage();
     void LayoutContainers();
-    void ViewSizeCommand(int32_t lngSize);
-    void ApplyViewSize(int32_t lngSize);
+    void ViewSizeCommand(ViewSize size);
+    void ApplyViewSize(ViewSize size);
+    void ApplySwitches();
     void ApplyTopMost();
-    void RefreshSingleMode();
+    // Menu ticks and enables, the tool bar and the shortcut rows for the size and mode.
+    void ApplyItems();
     void RefreshGames();
     void RefreshVotes();
     void picMenu_KeyDown(int key);

@@ -79,11 +79,7 @@ frmView* frmView::mnuTool_PatternChecker(PatternViewOwner& owner, QWidget* owner
     }
     if (!open) open = new frmView(owner, ownerWindow);
     open->show();
-    if (blnPatternPresent) {
-        const int32_t i = owner.GetSelectQel();
-        const bool conditional = i >= 1 && i <= PatternCount() && PatternTable()(i).Kind != 0;
-        open->ShowReport(conditional);
-    }
+    if (blnPatternPresent) open->ShowReport(PatternView::OpensConditional(owner.GetSelectQel()));
     return open;
 }
 

@@ -17,4 +17,8 @@ std::string PatternView::Text(int32_t lngSelectQel, bool blnConditional) {
     return basPattern::ViewReport(PatternTable()(lngSelectQel), blnConditional);
 }
 
+bool PatternView::OpensConditional(int32_t selectQel) {
+    return selectQel >= 1 && selectQel <= PatternCount() && PatternTable()(selectQel).Kind != 0;
+}
+
 }  // namespace brenvik
