@@ -17,7 +17,6 @@
 #include "app/FileDialogs.h"
 #include "app/Screen.h"
 #include "app/basIniFile.h"
-#include "lottery/CurrentRound.h"
 #include "ui/MoneyTableModel.h"
 #include "ui/toolkit/QtText.h"
 #include "ui/toolkit/Widgets.h"
@@ -193,9 +192,10 @@ void frmMoney::ShowForm(QWidget* owner, bool blnOwnerTopMost, const VoteRecord& 
 bool frmMoney::Open(const VoteRecord& vote, std::vector<int32_t> singles,
                     const MoneyListModel::ResultFilter& filter) {
     if (!list_.Open(vote, std::move(singles), filter)) return false;
+    round_ = vote.Kaisaikai;
     model_->Reload();
-    setWindowTitle(toQ(MoneyListModel::Caption(vote)));
-    sbrMain_->showMessage(toQ(list_.InitialStatusText()));
+    setWindowTitle(toQ(MoneyWindowOpening::Caption(vote)));
+    sbrMain_->showMessage(toQ(MoneyWindowOpening::InitialStatusText(list_)));
     ApplyPlacement();
     return true;
 }
@@ -203,7 +203,7 @@ bool frmMoney::Open(const VoteRecord& vote, std::vector<int32_t> singles,
 void frmMoney::ApplyPlacement() {
     MoneyWindowPlacement placement;
     try {
-        placement = MoneyListModel::ReadPlacement(basIniFile::values());
+        placement = MoneyWindowOpening::ReadPlacement(basIniFile::values());
     } catch (const std::exception&) {
         placement = MoneyWindowPlacement{};  // keeps the designed widths and position
     }
@@ -268,8 +268,8 @@ void frmMoney::StorePlacement() {
     std::array<int32_t, 25> widths{};
     for (int c = 0; c < MoneyListModel::ColumnCount; ++c)
         widths[static_cast<std::size_t>(c)] = lvwMain_->horizontalHeader()->sectionSize(c);
-    MoneyListModel::StorePlacement(basIniFile::values(), twips[0], twips[1], twips[2], twips[3],
-                                   widths);
+    MoneyWindowOpening::StorePlacement(basIniFile::values(), twips[0], twips[1], twips[2], twips[3],
+                                       widths);
 }
 
 bool frmMoney::eventFilter(QObject* watched, QEvent* event) {
@@ -291,7 +291,7 @@ QString frmMoney::statusText() const {
 }
 
 void frmMoney::RefreshStatus(int32_t keyCode) {
-    sbrMain_->showMessage(toQ(list_.StatusText(keyCode)));
+    sbrMain_->showMessage(toQ(MoneyWindowOpening::StatusText(list_, keyCode)));
 }
 
 void frmMoney::SelectionFromList() {
@@ -376,8 +376,7 @@ void frmMoney::AutoColumn(int intColumn, bool blnWithTitle) {
 void frmMoney::mnuFile_SingleSave_Click() {
     if (list_.CheckedCount() == 0) {
         list_.SaveTicked({});  // the warning that something must be ticked
-    } else if (const auto path =
-                   fileDialogs().saveFile(MoneyWindowOpening::SaveRequest(CurrentRound()))) {
+    } else if (const auto path = fileDialogs().saveFile(MoneyWindowOpening::SaveRequest(round_))) {
         list_.SaveTicked(*path);
     }
     lvwMain_->setFocus();

@@ -87,6 +87,7 @@ class frmMoney : public QDialog {
     void OnSelectionChanged();
 
     MoneyListModel list_;
+    int32_t round_ = 0;  // the round of the vote status the window estimates from
     MoneyTableModel* model_ = nullptr;
     QTableView* lvwMain_ = nullptr;
     QMenuBar* menuBar_ = nullptr;
