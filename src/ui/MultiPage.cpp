@@ -132,7 +132,6 @@ void MultiPage::BuildShortcutPanel() {
 void MultiPage::ApplyDrawSize(int32_t drawSize) {
     drawSize_ = drawSize;
     const auto m = MainLayout::Multi(drawSize);
-    // Each object is placed, then drawn, so that the next can use the size of the last.
     picGame_->move(scaled(m.picGame).topLeft());
     picGame_->setDrawSize(drawSize);
     picGameNo_->move(scaled(m.picGameNo).topLeft());

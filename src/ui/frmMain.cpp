@@ -258,12 +258,12 @@ void frmMain::ShowPage() {
     if (MainViewState::showsVotes(page)) RefreshVotes();
 }
 
-void frmMain::imgMenu_Click(int intIndex) {
-    if (MainViewState::showsVotes(intIndex)) RefreshVotes();
-    if (!state_.ShowPage(intIndex)) return;
-    if (intIndex == 0) {
+void frmMain::imgMenu_Click(int index) {
+    if (MainViewState::showsVotes(index)) RefreshVotes();
+    if (!state_.ShowPage(index)) return;
+    if (index == 0) {
         if (isVisible()) picGameList_->FocusList();
-    } else if (intIndex >= 2) {
+    } else if (index >= 2) {
         // The arrow keys page the singles and the hit list from the tool bar.
         picMenu->setFocus();
     }

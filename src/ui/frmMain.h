@@ -48,7 +48,7 @@ class frmMain : public QMainWindow, public PatternViewOwner {
     CheckPage* checkPage() const { return picCheckBase_; }
     QWidget* pageContainer(int32_t page) const;
 
-    void imgMenu_Click(int intIndex);
+    void imgMenu_Click(int index);
     // Sizes, ticks and places the window for a view size.
     void SetViewOld(ViewSize size);
 

@@ -62,11 +62,11 @@ constexpr int DesignHeight = 480;
 
 }  // namespace
 
-frmMoney::frmMoney(QWidget* owner, bool blnOwnerTopMost) : QDialog(owner), owner_(owner) {
+frmMoney::frmMoney(QWidget* owner, bool ownerOnTop) : QDialog(owner), owner_(owner) {
     setObjectName(QStringLiteral("frmMoney"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setWindowFlag(Qt::WindowMinMaxButtonsHint, true);
-    stayOnTopWith(this, blnOwnerTopMost);
+    stayOnTopWith(this, ownerOnTop);
     setSizeGripEnabled(false);
 
     model_ = new MoneyTableModel(list_, this);
@@ -174,17 +174,17 @@ void frmMoney::BuildMenus() {
     connect(popupAutoItem, &QAction::triggered, this, [this] { AutoColumn(popupColumn_, false); });
 }
 
-void frmMoney::OpenFromMain(QWidget* owner, bool blnOwnerTopMost, const VoteRecord& vote,
+void frmMoney::OpenFromMain(QWidget* owner, bool ownerOnTop, const VoteRecord& vote,
                             const std::vector<SingleRecord>& singles,
                             const MultiMarks& resultMarks) {
     auto args = MoneyWindowOpening::Prepare(vote, singles, resultMarks);
     if (!args) return;
-    ShowForm(owner, blnOwnerTopMost, vote, std::move(args->singles), args->filter);
+    ShowForm(owner, ownerOnTop, vote, std::move(args->singles), args->filter);
 }
 
-void frmMoney::ShowForm(QWidget* owner, bool blnOwnerTopMost, const VoteRecord& vote,
+void frmMoney::ShowForm(QWidget* owner, bool ownerOnTop, const VoteRecord& vote,
                         std::vector<int32_t> singles, const MoneyListModel::ResultFilter& filter) {
-    frmMoney w(owner, blnOwnerTopMost);
+    frmMoney w(owner, ownerOnTop);
     if (!w.Open(vote, std::move(singles), filter)) return;
     w.exec();
 }
@@ -317,16 +317,16 @@ void frmMoney::SelectionFromList() {
     syncing_ = false;
 }
 
-void frmMoney::ColumnClick(int intColumn) {
-    if (intColumn < 0 || intColumn >= MoneyListModel::FillerColumn) return;
-    list_.ColumnClick(intColumn);
+void frmMoney::ColumnClick(int column) {
+    if (column < 0 || column >= MoneyListModel::FillerColumn) return;
+    list_.ColumnClick(column);
     syncing_ = true;
     model_->Reload();
     syncing_ = false;
     SelectionFromList();
     lvwMain_->horizontalHeader()->setSortIndicatorShown(true);
     lvwMain_->horizontalHeader()->setSortIndicator(
-        intColumn, list_.SortDescending() ? Qt::DescendingOrder : Qt::AscendingOrder);
+        column, list_.SortDescending() ? Qt::DescendingOrder : Qt::AscendingOrder);
 }
 
 void frmMoney::mnuEdit_AllSelect_Click() {
@@ -357,17 +357,17 @@ void frmMoney::mnuEdit_UnCheck_Click() {
     lvwMain_->setFocus();
 }
 
-void frmMoney::AutoColumn(int intColumn, bool blnWithTitle) {
+void frmMoney::AutoColumn(int column, bool withTitle) {
     QHeaderView* header = lvwMain_->horizontalHeader();
     auto fit = [&](int c) {
         if (c < 0 || c >= MoneyListModel::FillerColumn) return;
         // The view measures the rows it shows, as a list view sizes by its visible items.
         int width = static_cast<QAbstractItemView*>(lvwMain_)->sizeHintForColumn(c);
-        if (blnWithTitle) width = std::max(width, header->sectionSizeHint(c));
+        if (withTitle) width = std::max(width, header->sectionSizeHint(c));
         header->resizeSection(c, std::max(width, 1));
     };
-    if (intColumn >= 0) {
-        fit(intColumn);
+    if (column >= 0) {
+        fit(column);
         return;
     }
     for (int c = 0; c < MoneyListModel::FillerColumn; ++c) fit(c);

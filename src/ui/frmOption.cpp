@@ -29,11 +29,11 @@ QString controlName(std::string_view key) {
 
 }  // namespace
 
-frmOption::frmOption(QWidget* parent, bool blnTopMost) : QDialog(parent) {
+frmOption::frmOption(QWidget* parent, bool topMost) : QDialog(parent) {
     setObjectName(QStringLiteral("frmOption"));
     setWindowTitle(QStringLiteral(" オプション"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    stayOnTopWith(this, blnTopMost);
+    stayOnTopWith(this, topMost);
 
     std::array<QGroupBox*, 3> frames{
         new QGroupBox(QStringLiteral("クリップボードへコピー(&C)"), this),

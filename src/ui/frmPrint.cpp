@@ -49,17 +49,17 @@ frmPrint::frmPrint(QWidget* owner, MarkSheetPrint print)
     Form_Load();
 }
 
-void frmPrint::ShowForm(QWidget* owner, int32_t lngSingleCount,
-                        const std::vector<int32_t>& lngSingleNo, int32_t lngOpenNo,
-                        const std::string& strKumi, const std::string& strFileName) {
+void frmPrint::ShowForm(QWidget* owner, int32_t singleCount,
+                        const std::vector<int32_t>& singleNumbers, int32_t openNo,
+                        const std::string& kumi, const std::string& fileName) {
     // A count beyond the numbers handed in would read past them.
     const auto count = static_cast<std::size_t>(
-        std::clamp<int64_t>(lngSingleCount, 0, static_cast<int64_t>(lngSingleNo.size())));
-    std::vector<int32_t> singles(lngSingleNo.begin(),
-                                 lngSingleNo.begin() + static_cast<std::ptrdiff_t>(count));
+        std::clamp<int64_t>(singleCount, 0, static_cast<int64_t>(singleNumbers.size())));
+    std::vector<int32_t> singles(singleNumbers.begin(),
+                                 singleNumbers.begin() + static_cast<std::ptrdiff_t>(count));
     // Numbers that are no singles would print wrong sheets.
     if (!MarkSheetPrint::CheckSingles(singles)) return;
-    frmPrint w(owner, MarkSheetPrint(std::move(singles), lngOpenNo, strKumi, strFileName));
+    frmPrint w(owner, MarkSheetPrint(std::move(singles), openNo, kumi, fileName));
     w.exec();
 }
 

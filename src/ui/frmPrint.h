@@ -27,9 +27,9 @@ class frmPrint : public QDialog {
     // The main window's 印刷: the singles as selection numbers, the round, the group text ("A",
     // "B" or empty: the main window passes empty) and the file-name part of the prediction
     // file. Modal over the owner; returns when the window is closed.
-    static void ShowForm(QWidget* owner, int32_t lngSingleCount,
-                         const std::vector<int32_t>& lngSingleNo, int32_t lngOpenNo,
-                         const std::string& strKumi, const std::string& strFileName);
+    static void ShowForm(QWidget* owner, int32_t singleCount,
+                         const std::vector<int32_t>& singleNumbers, int32_t openNo,
+                         const std::string& kumi, const std::string& fileName);
 
     // The controls as values, and back.
     PrintDialogState Controls() const;

@@ -28,10 +28,9 @@ void frmResult::SetShowHook(ShowHook hook) {
     showHook() = std::move(hook);
 }
 
-void frmResult::ShowForm(QWidget* objOwnerForm, int32_t lngRound,
-                         const std::array<int32_t, 5>& counts) {
-    QWidget* owner = objOwnerForm ? objOwnerForm->window() : nullptr;
-    frmResult form(owner, ResultWinnings::FromCache(lngRound, counts), staysOnTop(owner));
+void frmResult::ShowForm(QWidget* ownerForm, int32_t round, const std::array<int32_t, 5>& counts) {
+    QWidget* owner = ownerForm ? ownerForm->window() : nullptr;
+    frmResult form(owner, ResultWinnings::FromCache(round, counts), staysOnTop(owner));
     if (showHook()) {
         showHook()(form);
         return;
@@ -54,12 +53,12 @@ QLabel* frmResult::figure(const QString& name, const std::string& text) {
     return label;
 }
 
-frmResult::frmResult(QWidget* parent, const ResultWinnings& figures, bool blnTopMost)
+frmResult::frmResult(QWidget* parent, const ResultWinnings& figures, bool topMost)
     : QDialog(parent), figures_(figures) {
     setObjectName(QStringLiteral("frmResult"));
     setWindowTitle(QString::fromUtf8(ResultWinnings::Caption));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    stayOnTopWith(this, blnTopMost);
+    stayOnTopWith(this, topMost);
     setModal(true);
 
     auto* grid = new QGridLayout;

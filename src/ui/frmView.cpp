@@ -64,7 +64,7 @@ frmView::~frmView() {
 }
 
 frmView* frmView::mnuTool_PatternChecker(PatternViewOwner& owner, QWidget* ownerWindow,
-                                         bool blnPatternPresent) {
+                                         bool patternPresent) {
     // A closed view waits for its deletion; only a shown one counts as open.
     frmView* open = nullptr;
     if (ownerWindow)
@@ -79,7 +79,7 @@ frmView* frmView::mnuTool_PatternChecker(PatternViewOwner& owner, QWidget* owner
     }
     if (!open) open = new frmView(owner, ownerWindow);
     open->show();
-    if (blnPatternPresent) open->ShowReport(PatternView::OpensConditional(owner.GetSelectQel()));
+    if (patternPresent) open->ShowReport(PatternView::OpensConditional(owner.GetSelectQel()));
     return open;
 }
 
@@ -117,12 +117,12 @@ void frmView::Untick() {
     if (item_) item_->setChecked(false);
 }
 
-void frmView::ShowReport(bool blnConditional) {
+void frmView::ShowReport(bool conditional) {
     txtMain->clear();
     const int32_t i = owner_.GetSelectQel();
     if (i == 0) return;
     BusyScope busy;
-    txtMain->setPlainText(messageText(PatternView::Text(i, blnConditional)));
+    txtMain->setPlainText(messageText(PatternView::Text(i, conditional)));
 }
 
 }  // namespace brenvik::ui

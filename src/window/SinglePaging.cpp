@@ -43,8 +43,8 @@ std::string SinglePaging::PageLabel() const {
     return std::to_string(page_) + "/" + std::to_string(PageCount());
 }
 
-int32_t SinglePaging::VisibleButtons(bool blnButtonVisible) const {
-    return blnButtonVisible ? std::min(PageCount(), MaxButtons) : 0;
+int32_t SinglePaging::VisibleButtons(bool buttonsVisible) const {
+    return buttonsVisible ? std::min(PageCount(), MaxButtons) : 0;
 }
 
 }  // namespace brenvik

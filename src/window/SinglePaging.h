@@ -48,7 +48,7 @@ class SinglePaging {
     // page + "/" + page count.
     std::string PageLabel() const;
     // The page buttons shown: pages 1 to min(page count, 10), none when they are hidden.
-    int32_t VisibleButtons(bool blnButtonVisible) const;
+    int32_t VisibleButtons(bool buttonsVisible) const;
     static std::string ButtonCaption(int32_t page) { return std::to_string(page) + "枚目"; }
 
   private:
