@@ -60,8 +60,8 @@ bool openPrediction(const std::string& file, MainState& state, std::ostream& err
     if (PredictionFiles::kindOf(file) != PredictionFiles::Kind::Csv && !loadProgramData(err))
         return false;
     basIniFile::LoadSettings();
-    state.InitializeQuiet();
-    return state.OpenPath(absolutePath(file));
+    state.initializeQuiet();
+    return state.openPath(absolutePath(file));
 }
 
 int openCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -71,8 +71,8 @@ int openCommand(const std::vector<std::string>& args, std::ostream& out, std::os
     }
     MainState state;
     if (!openPrediction(args[0], state, err)) return Failed;
-    const MultiMarks marks = state.Marks();
-    out << "Kaisaikai=" << state.Round() << '\n';
+    const MultiMarks marks = state.marks();
+    out << "Kaisaikai=" << state.round() << '\n';
     for (std::size_t m = 1; m <= 13; ++m) {
         char line[32];
         const auto cell = [&](int32_t outcome) {
@@ -82,9 +82,9 @@ int openCommand(const std::vector<std::string>& args, std::ostream& out, std::os
         std::snprintf(line, sizeof line, "Multi%02zu=%d%d%d\n", m, cell(1), cell(0), cell(2));
         out << line;
     }
-    out << "PatternID=" << state.Selection().LoadedPatternID() << '\n';
+    out << "PatternID=" << state.selection().LoadedPatternID() << '\n';
     std::string text;
-    for (const SingleRecord& s : state.Singles()) text += csvLine(s) + '\n';
+    for (const SingleRecord& s : state.singles()) text += csvLine(s) + '\n';
     out << text;
     return Ok;
 }
@@ -133,7 +133,7 @@ int clipCommand(const std::vector<std::string>& args, std::ostream& out, std::os
     MainState state;
     if (!openPrediction(args[0], state, err)) return Failed;
     CapturedClipboard board;
-    if (!state.CopyToClipboard()) return Failed;
+    if (!state.copyToClipboard()) return Failed;
     out << toLf(board.text);
     return Ok;
 }

@@ -58,7 +58,7 @@ std::optional<FileSingles> readSingles(const std::string& path, std::ostream& er
     MainState state;
     if (!openPrediction(path, state, err)) return std::nullopt;
     state.SetQelData();
-    return FileSingles{state.SingleNumbers(), state.Round()};
+    return FileSingles{state.singleNumbers(), state.round()};
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ CheckPage::CheckPage(MainState& state, QWidget* parent) : QWidget(parent), state
     picCMulti_->setKind(SheetKind::Result);
     picCheck_ = new HitGridView(this);
     picCheck_->setObjectName(QStringLiteral("picCheck"));
-    picCheck_->setCheck(&state_.Check());
+    picCheck_->setCheck(&state_.check());
     picPrize_ = new PrizeView(this);
     picPrize_->setObjectName(QStringLiteral("picPrize"));
 
@@ -36,9 +36,9 @@ CheckPage::CheckPage(MainState& state, QWidget* parent) : QWidget(parent), state
     for (int i = 1; i <= 5; ++i) {
         auto* box = new QCheckBox(QString::fromUtf8(captions[i - 1]), this);
         box->setObjectName(QStringLiteral("chkPrize(%1)").arg(i));
-        box->setChecked(state_.PrizeShow()[static_cast<std::size_t>(i - 1)]);
+        box->setChecked(state_.prizeShow()[static_cast<std::size_t>(i - 1)]);
         box->setAutoFillBackground(true);
-        connect(box, &QCheckBox::toggled, this, [this, i](bool on) { state_.SetPrizeShow(i, on); });
+        connect(box, &QCheckBox::toggled, this, [this, i](bool on) { state_.setPrizeShow(i, on); });
         chkPrize_[static_cast<std::size_t>(i - 1)] = box;
     }
     cmdMoney_ = new QPushButton(QStringLiteral("推定"), this);
@@ -70,16 +70,16 @@ void CheckPage::ApplyDrawSize(int32_t drawSize) {
 }
 
 void CheckPage::RefreshResultMarks() {
-    picCMulti_->setMarks(state_.ResultMarks());
+    picCMulti_->setMarks(state_.resultMarks());
 }
 
 void CheckPage::RefreshGrading() {
     picCheck_->refresh();
-    picPrize_->setCounts(state_.Counts());
+    picPrize_->setCounts(state_.counts());
 }
 
 void CheckPage::RefreshCountBox() {
-    picCGameNo_->setText(state_.CountBox(1));
+    picCGameNo_->setText(state_.countBox(1));
 }
 
 }  // namespace brenvik::ui

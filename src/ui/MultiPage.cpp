@@ -158,18 +158,18 @@ void MultiPage::PlacePatternPanel() {
     place(lblQelTitle_, p.lblQelTitle);
     place(lstQel_, p.lstQel);
     place(lblQelNote_, p.lblQelNote);
-    PictureText text = state_.Selection().Help();
+    PictureText text = state_.selection().Help();
     text.Left(m.helpLeft);
     text.Top(m.helpTop);
     help_->setText(text);
 }
 
 void MultiPage::RefreshMarks() {
-    picSelect_->setMarks(state_.Marks());
+    picSelect_->setMarks(state_.marks());
 }
 
 void MultiPage::RefreshPatterns() {
-    const PatternSelection& s = state_.Selection();
+    const PatternSelection& s = state_.selection();
     quiet_ = true;
     const auto& rows = s.lstQel();
     if (lstQel_->count() != static_cast<int>(rows.size()) || lstQel_->count() == 0 ||
@@ -192,15 +192,15 @@ void MultiPage::RefreshPatterns() {
 }
 
 void MultiPage::RefreshCountBox() {
-    picGameNo_->setText(state_.CountBox(0));
+    picGameNo_->setText(state_.countBox(0));
 }
 
 void MultiPage::RefreshFilePictures() {
-    const bool single = state_.SingleMode();
+    const bool single = state_.singleMode();
     imgFileMultiSave_->setVisible(!single);
     imgFileMultiSaveD_->setVisible(single);
     // The overwrite picture lies over the save picture while there are unsaved changes.
-    imgFileMultiSave2_->setVisible(state_.OverwriteVisible());
+    imgFileMultiSave2_->setVisible(state_.overwriteVisible());
     imgFileMultiSave2_->raise();
 }
 

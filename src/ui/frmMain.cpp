@@ -63,9 +63,9 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     ConnectMenu();
     ConnectState();
 
-    state_.Initialize(&owner_);
+    state_.initialize(&owner_);
     ApplyOpeningSettings();
-    setWindowTitle(toQ(state_.Caption()));
+    setWindowTitle(toQ(state_.caption()));
     ApplyItems();
     ShowPage();
     picGameList_->FocusList();
@@ -117,10 +117,10 @@ void frmMain::BuildBody() {
     picSingle_ = new SinglesPage(state_, picMain);
     picCheckBase_ = new CheckPage(state_, picMain);
 
-    connect(picMulti_, &MultiPage::OpenClicked, this, [this] { state_.OpenCommand(); });
-    connect(picMulti_, &MultiPage::SaveAsClicked, this, [this] { state_.SaveAsCommand(); });
-    connect(picMulti_, &MultiPage::CsvOpenClicked, this, [this] { state_.CsvOpenCommand(); });
-    connect(picMulti_, &MultiPage::CsvSaveClicked, this, [this] { state_.CsvSaveCommand(); });
+    connect(picMulti_, &MultiPage::OpenClicked, this, [this] { state_.openCommand(); });
+    connect(picMulti_, &MultiPage::SaveAsClicked, this, [this] { state_.saveAsCommand(); });
+    connect(picMulti_, &MultiPage::CsvOpenClicked, this, [this] { state_.csvOpenCommand(); });
+    connect(picMulti_, &MultiPage::CsvSaveClicked, this, [this] { state_.csvSaveCommand(); });
 }
 
 QWidget* frmMain::pageContainer(int32_t page) const {
@@ -140,10 +140,10 @@ QWidget* frmMain::pageContainer(int32_t page) const {
 
 void frmMain::ConnectMenu() {
     connect(menu_.mnuFile_new, &QAction::triggered, this, [this] { mnuFile_new_Click(); });
-    connect(menu_.mnuFile_Open, &QAction::triggered, this, [this] { state_.OpenCommand(); });
-    connect(menu_.mnuFile_SaveAs, &QAction::triggered, this, [this] { state_.SaveAsCommand(); });
-    connect(menu_.mnuFile_Csv_Open, &QAction::triggered, this, [this] { state_.CsvOpenCommand(); });
-    connect(menu_.mnuFile_Csv_Save, &QAction::triggered, this, [this] { state_.CsvSaveCommand(); });
+    connect(menu_.mnuFile_Open, &QAction::triggered, this, [this] { state_.openCommand(); });
+    connect(menu_.mnuFile_SaveAs, &QAction::triggered, this, [this] { state_.saveAsCommand(); });
+    connect(menu_.mnuFile_Csv_Open, &QAction::triggered, this, [this] { state_.csvOpenCommand(); });
+    connect(menu_.mnuFile_Csv_Save, &QAction::triggered, this, [this] { state_.csvSaveCommand(); });
     connect(menu_.mnuFile_End, &QAction::triggered, this, [this] { close(); });
     connect(menu_.mnuView_VoteGraph, &QAction::triggered, this,
             [this] { mnuView_VoteGraph_Click(); });
@@ -159,25 +159,25 @@ void frmMain::ConnectMenu() {
             [this] { mnuView_TopWindow_Click(); });
     for (int i = 0; i < 3; ++i)
         connect(menu_.mnuData_OfficialDownload[static_cast<std::size_t>(i)], &QAction::triggered,
-                this, [this, i] { state_.OfficialDownload(i); });
+                this, [this, i] { state_.officialDownload(i); });
     connect(menu_.mnuData_SetNoGame, &QAction::triggered, this,
-            [this] { state_.SetNoGameCommand(); });
+            [this] { state_.setNoGameCommand(); });
     connect(menu_.mnuData_SetNoGameClear, &QAction::triggered, this,
-            [this] { state_.SetNoGameClearCommand(); });
+            [this] { state_.setNoGameClearCommand(); });
     connect(menu_.mnuTool_ClipCopy, &QAction::triggered, this,
-            [this] { state_.ClipCopyCommand(); });
+            [this] { state_.clipCopyCommand(); });
     connect(menu_.mnuTool_Option, &QAction::triggered, this, [this] { mnuTool_Option_Click(); });
     connect(menu_.mnuTool_Money, &QAction::triggered, this, [this] { mnuTool_Money_Click(); });
     connect(picCheckBase_, &CheckPage::MoneyClicked, this, [this] { mnuTool_Money_Click(); });
     connect(menu_.mnuFile_Print, &QAction::triggered, this, [this] { mnuFile_Print_Click(); });
     connect(menu_.mnuTool_PatternChecker, &QAction::triggered, this, [this] {
-        frmView::mnuTool_PatternChecker(*this, this, state_.Selection().PatternPresent());
+        frmView::mnuTool_PatternChecker(*this, this, state_.selection().PatternPresent());
     });
     connect(menu_.mnuHelp_Version, &QAction::triggered, this, [this] { mnuHelp_Version_Click(); });
 }
 
 void frmMain::ConnectState() {
-    state_.CaptionChange.subscribe([this] { setWindowTitle(toQ(state_.Caption())); });
+    state_.CaptionChange.subscribe([this] { setWindowTitle(toQ(state_.caption())); });
     state_.ModifiedChange.subscribe([this] { picMulti_->RefreshFilePictures(); });
     state_.SingleModeChange.subscribe([this] { ApplyItems(); });
     state_.RoundEntryChange.subscribe([this] { picGameList_->RefreshEntry(); });
@@ -192,7 +192,7 @@ void frmMain::ConnectState() {
     state_.ResultMarksChange.subscribe([this] { picCheckBase_->RefreshResultMarks(); });
     state_.GradeChange.subscribe([this] { picCheckBase_->RefreshGrading(); });
     state_.WinningsRequest.subscribe(
-        [this] { frmResult::ShowForm(this, state_.Round(), state_.WinningCounts()); });
+        [this] { frmResult::ShowForm(this, state_.round(), state_.winningCounts()); });
     state_.RoundListChange.subscribe([this] { picGameList_->RefreshRows(); });
     state_.RoundListSelect.subscribe([this] { picGameList_->RefreshSelection(); });
     state_.MarksChange.subscribe([this] { picMulti_->RefreshMarks(); });
@@ -218,7 +218,7 @@ void frmMain::ApplySwitches() {
 }
 
 void frmMain::ApplyItems() {
-    const MainViewItems items = view_.items(state_.SingleMode());
+    const MainViewItems items = view_.items(state_.singleMode());
     menu_.mnuView_Nomal->setChecked(items.ticked == ViewSize::Enlarged);
     menu_.mnuView_Min->setChecked(items.ticked == ViewSize::Standard);
     menu_.mnuView_Mark->setChecked(items.ticked == ViewSize::Mark);
@@ -233,17 +233,17 @@ void frmMain::ApplyItems() {
 
 void frmMain::RefreshGames() {
     for (GameListView* list : {picMulti_->gameList(), picCheckBase_->gameList()})
-        list->setSchedule(state_.GameSchedule());
-    if (MainViewState::showsVotes(state_.Page())) RefreshVotes();
+        list->setSchedule(state_.gameSchedule());
+    if (MainViewState::showsVotes(state_.page())) RefreshVotes();
 }
 
 void frmMain::RefreshVotes() {
     for (GameListView* list : {picMulti_->gameList(), picCheckBase_->gameList()})
-        list->setVote(state_.CurrentVote());
+        list->setVote(state_.currentVote());
 }
 
 void frmMain::ShowPage() {
-    const int32_t page = state_.Page();
+    const int32_t page = state_.page();
     for (PictureButton* b : imgMenu) b->setSelected(false);
     for (QWidget* w : {pageContainer(0), pageContainer(1), pageContainer(2), pageContainer(3)})
         w->hide();
@@ -260,7 +260,7 @@ void frmMain::ShowPage() {
 
 void frmMain::imgMenu_Click(int index) {
     if (MainViewState::showsVotes(index)) RefreshVotes();
-    if (!state_.ShowPage(index)) return;
+    if (!state_.showPage(index)) return;
     if (index == 0) {
         if (isVisible()) picGameList_->FocusList();
     } else if (index >= 2) {
@@ -272,7 +272,7 @@ void frmMain::imgMenu_Click(int index) {
 void frmMain::mnuFile_new_Click() {
     const ViewSize size = view_.sizeForNewPrediction();
     if (size != ViewSize::None) ViewSizeCommand(size);
-    state_.NewPrediction();
+    state_.newPrediction();
 }
 
 void frmMain::mnuView_VoteGraph_Click() {
@@ -310,7 +310,7 @@ void frmMain::ViewSizeCommand(ViewSize size) {
     if (size == view_.viewSize()) return;
     if (MainViewState::needsMultiPage(size)) {
         imgMenu_Click(1);
-        if (state_.Page() != 1) return;
+        if (state_.page() != 1) return;
     }
     view_.setViewSize(size);
     picMain->hide();
@@ -379,9 +379,9 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
 
 void frmMain::picMenu_KeyDown(int key) {
     const bool back = key == Qt::Key_Left;
-    if (state_.Page() == 2) {
+    if (state_.page() == 2) {
         back ? picSingle_->PreviousPage() : picSingle_->NextPage();
-    } else if (state_.Page() == 3) {
+    } else if (state_.page() == 3) {
         picCheckBase_->hitGrid()->PageMove(back ? 2 : 3);
     }
 }
@@ -398,13 +398,13 @@ void frmMain::mnuHelp_Version_Click() {
 void frmMain::mnuTool_Money_Click() {
     // The window estimates the singles the prediction has now.
     state_.SetQelData();
-    frmMoney::OpenFromMain(this, GetTopWindow(), state_.CurrentVote(), state_.Singles(),
+    frmMoney::OpenFromMain(this, GetTopWindow(), state_.currentVote(), state_.singles(),
                            state_.cCMulti().GetMarks());
 }
 
 void frmMain::mnuFile_Print_Click() {
     state_.SetQelData();
-    frmPrint::ShowForm(this, state_.SingleCount(), state_.SingleNumbers(), state_.Round(), "",
+    frmPrint::ShowForm(this, state_.singleCount(), state_.singleNumbers(), state_.round(), "",
                        GetLoadFileName());
 }
 

@@ -32,13 +32,13 @@ class frmMain : public QMainWindow, public PatternViewOwner {
     // Dialogs stay above the window while it is kept on top.
     bool GetTopWindow() const override;
     // The file-name part of the file last loaded or saved.
-    std::string GetLoadFileName() const { return state_.LoadFileName(); }
-    int32_t GetSelectQel() const override { return state_.Selection().GetSelectQel(); }
+    std::string GetLoadFileName() const { return state_.loadFileName(); }
+    int32_t GetSelectQel() const override { return state_.selection().GetSelectQel(); }
     QAction* PatternCheckerItem() const override { return menu_.mnuTool_PatternChecker; }
-    int32_t GetSingleCount() const { return state_.SingleCount(); }
-    int32_t GetPatternID() const { return state_.Selection().GetPatternID(); }
+    int32_t GetSingleCount() const { return state_.singleCount(); }
+    int32_t GetPatternID() const { return state_.selection().GetPatternID(); }
 
-    int32_t page() const { return state_.Page(); }
+    int32_t page() const { return state_.page(); }
     MainState& state() { return state_; }
     const MainViewState& viewState() const { return view_; }
     const MainMenu& menu() const { return menu_; }

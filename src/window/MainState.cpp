@@ -105,19 +105,19 @@ void MainState::flush() {
 
 void MainState::wireEvents() {
     cMulti_.Redraw.subscribe([this] { announce(MarksChanged); });
-    cMulti_.SelectChange.subscribe([this] { SetModified(true); });
+    cMulti_.SelectChange.subscribe([this] { setModified(true); });
     cMulti_.PatternChange.subscribe([this] {
         refreshPatternList();
-        SetModified(true);
+        setModified(true);
     });
     cCMulti_.Redraw.subscribe([this] { announce(ResultMarksChanged); });
     cCMulti_.SelectChange.subscribe([this] {
         if (!placingResult_) resultMarksEdited();
     });
-    roundList_.IndexChange = [this](int32_t index) { RoundListIndexChange(index); };
+    roundList_.IndexChange = [this](int32_t index) { roundListIndexChange(index); };
 }
 
-void MainState::InitializeQuiet() {
+void MainState::initializeQuiet() {
     schedule_->Initialize(owner_);
     vote_->Initialize(owner_);
     result_->Initialize(owner_);
@@ -125,30 +125,30 @@ void MainState::InitializeQuiet() {
     userFolder_ = programFolder().join("UserData/Brenvik");
 }
 
-void MainState::Initialize(OwnerWindow* owner) {
+void MainState::initialize(OwnerWindow* owner) {
     Command command(*this);
     owner_ = owner;
-    InitializeQuiet();
+    initializeQuiet();
     roundList_.Initialize(owner_);
     cCMulti_.Clear();
-    SetModified(false);
+    setModified(false);
     refreshPatternList();
-    RefreshRoundList();
+    refreshRoundList();
     setPage(0);
     setRound(roundList_.NextNo());
     announce(CaptionChanged);
 }
 
-int32_t MainState::Round() const {
+int32_t MainState::round() const {
     return CurrentRound();
 }
 
-std::string MainState::LoadFileName() const {
+std::string MainState::loadFileName() const {
     return basStandard::FileNameOfPath(fileName_);
 }
 
-std::string MainState::Caption() const {
-    return MainCaption(TitleBase(), SingleMode(), fileName_);
+std::string MainState::caption() const {
+    return MainCaption(TitleBase(), singleMode(), fileName_);
 }
 
 std::string MainState::TitleBase() {
@@ -168,7 +168,7 @@ void MainState::lookUpRound(int32_t n) {
         CurrentRound() = n > 0 ? n : 0;
         gameSchedule_ = ScheduleRecord{};
     }
-    for (GameNoText& box : countBoxes_) box.GameNo(Round());
+    for (GameNoText& box : countBoxes_) box.GameNo(round());
     announce(GamesChanged | CountBoxChanged);
 }
 
@@ -184,7 +184,7 @@ void MainState::setRound(int32_t n) {
     roundChange(RoundEntrySource::Program);
 }
 
-bool MainState::SetRoundEntry(const std::string& text, RoundEntrySource source) {
+bool MainState::setRoundEntry(const std::string& text, RoundEntrySource source) {
     Command command(*this);
     if (text == entry_) return true;
     entry_ = text;
@@ -195,7 +195,7 @@ bool MainState::SetRoundEntry(const std::string& text, RoundEntrySource source) 
 bool MainState::roundChange(RoundEntrySource source) {
     lookUpRound(entryNumber(entry_));
     // The entry shows the round it stands for ("12a" is round 0).
-    const std::string text = std::to_string(Round());
+    const std::string text = std::to_string(round());
     if (text != entry_) {
         entry_ = text;
         announce(RoundEntryChanged);
@@ -203,19 +203,19 @@ bool MainState::roundChange(RoundEntrySource source) {
     loadResultMarks();
     currentVote_ = VoteRecord{};
     roundListScroll_ = source != RoundEntrySource::List;
-    const bool found = roundList_.SetScheduleNo(Round(), roundListScroll_);
+    const bool found = roundList_.SetScheduleNo(round(), roundListScroll_);
     announce(RoundListSelected);
     refreshAvailability();
     return found;
 }
 
-void MainState::RoundListIndexChange(int32_t index) {
+void MainState::roundListIndexChange(int32_t index) {
     if (quietList_) return;
-    SetRoundEntry(std::to_string(roundList_.IndexToNo(index)), RoundEntrySource::List);
+    setRoundEntry(std::to_string(roundList_.IndexToNo(index)), RoundEntrySource::List);
 }
 
 void MainState::refreshAvailability() {
-    const int32_t n = Round();
+    const int32_t n = round();
     DownloadAvailability a;
     if (n == 0) {
         // nothing can be fetched or marked without a round
@@ -237,7 +237,7 @@ void MainState::loadResultMarks() {
     // The official result, else the marks the user kept for the round. Reading them is no
     // edit: nothing is written back.
     resultMarksRead_ = true;
-    const int32_t n = Round();
+    const int32_t n = round();
     placingResult_ = true;
     resultCached_ = n > 0 && result_->GetResult(n, "", 1, false);
     if (resultCached_) {
@@ -253,12 +253,12 @@ void MainState::loadResultMarks() {
     gradeShown();
 }
 
-void MainState::RefreshRoundList() {
+void MainState::refreshRoundList() {
     Command command(*this);
     // Rebuilding the list selects its chosen row; that is no choice of the user's.
     quietList_ = true;
     roundList_.Refresh();
-    if (Round() > 0) roundList_.SetScheduleNo(Round(), true);
+    if (round() > 0) roundList_.SetScheduleNo(round(), true);
     quietList_ = false;
     roundListScroll_ = true;
     announce(RoundListChanged | RoundListSelected);
@@ -266,7 +266,7 @@ void MainState::RefreshRoundList() {
 
 // --- Commands
 
-void MainState::NewPrediction() {
+void MainState::newPrediction() {
     Command command(*this);
     // The sheets are emptied before the round is set, so that a new round's result marks,
     // read once by the round change, are the ones that stay.
@@ -282,14 +282,14 @@ void MainState::NewPrediction() {
     setFileName("");
 }
 
-bool MainState::ShowPage(int32_t page) {
+bool MainState::showPage(int32_t page) {
     Command command(*this);
     switch (page) {
         case 0:
             setPage(0);
             return true;
         case 1:
-            if (SingleMode()) {
+            if (singleMode()) {
                 showInformation(" シングルモード実行中",
                                 "シングルデータからマルチデータには変換出来ません。");
                 return false;
@@ -315,9 +315,9 @@ void MainState::setPage(int32_t page) {
     announce(PageChanged);
 }
 
-void MainState::OfficialDownload(int32_t index) {
+void MainState::officialDownload(int32_t index) {
     Command command(*this);
-    const int32_t n = Round();
+    const int32_t n = round();
     const bool ask = askBeforeConnecting();
     switch (index) {
         case 0: {
@@ -325,7 +325,7 @@ void MainState::OfficialDownload(int32_t index) {
             if (!ok) schedule_->FalseDialog(n);
             setRound(entryNumber(entry_));
             // A downloaded round belongs in the list at once.
-            if (ok) RefreshRoundList();
+            if (ok) refreshRoundList();
             break;
         }
         case 1:
@@ -346,21 +346,21 @@ void MainState::OfficialDownload(int32_t index) {
     refreshAvailability();
 }
 
-void MainState::SetNoGameCommand() {
+void MainState::setNoGameCommand() {
     Command command(*this);
-    if (!schedule_->XmlSave_NoGame(Round(), "")) return;
-    RefreshRoundList();
+    if (!schedule_->XmlSave_NoGame(round(), "")) return;
+    refreshRoundList();
     roundChange(RoundEntrySource::Program);
 }
 
-void MainState::SetNoGameClearCommand() {
+void MainState::setNoGameClearCommand() {
     Command command(*this);
-    if (!schedule_->XmlDelete_NoGame(Round(), "")) return;
-    RefreshRoundList();
+    if (!schedule_->XmlDelete_NoGame(round(), "")) return;
+    refreshRoundList();
     roundChange(RoundEntrySource::Program);
 }
 
-void MainState::TalvenmooreDownload() {
+void MainState::talvenmooreDownload() {
     if (!clsShell().CheckVirtualstoreAdmin()) return;
     if (!maker_) maker_ = std::make_unique<clsTalvenmooreDownload>();
     if (!maker_->DownloadTeamName2(owner_, askBeforeConnecting())) return;
@@ -388,14 +388,14 @@ void MainState::pressCancel(Sheet sheet) {
 
 void MainState::pressResultDownload() {
     Command command(*this);
-    const int32_t round = Round();
-    if (round <= 0) {
+    const int32_t n = round();
+    if (n <= 0) {
         showInformation(" 結果情報",
                         "開催回が指定されていません。\r\n"
                         "左上の[GameLoad]より試合データを読み込んでください。");
         return;
     }
-    if (result_->GetResult(round, "", 1 | 2, askBeforeConnecting())) {
+    if (result_->GetResult(n, "", 1 | 2, askBeforeConnecting())) {
         placingResult_ = true;
         cCMulti_.SetResult(lotResults(result_->Result()));
         placingResult_ = false;
@@ -418,15 +418,15 @@ void MainState::selectPattern(int32_t row) {
     const int32_t before = selection_.SelectedListIndex();
     selection_.lstQel_Click(row);
     if (selection_.SelectedListIndex() != before) announce(PatternListChanged);
-    SetModified(true);
+    setModified(true);
 }
 
 void MainState::refreshPatternList() {
-    selection_.ShowMultiHelp(Marks());
+    selection_.ShowMultiHelp(marks());
     announce(PatternListChanged | CountBoxChanged);
 }
 
-void MainState::SetModified(bool on) {
+void MainState::setModified(bool on) {
     if (on && loading_) return;
     if (modified_ == on) return;
     modified_ = on;
@@ -447,49 +447,49 @@ void MainState::setFileName(const std::string& path) {
 
 // --- Files
 
-bool MainState::OpenCommand() {
-    const auto path = fileDialogs().openFile(PredictionFiles::openRequest(userFolder_, Round()));
+bool MainState::openCommand() {
+    const auto path = fileDialogs().openFile(PredictionFiles::openRequest(userFolder_, round()));
     if (!path) return false;
     if (PredictionFiles::kindOf(*path) == PredictionFiles::Kind::Multi) return LoadMultiFile(*path);
     return FileLoadKVR(*path);
 }
 
-bool MainState::SaveAsCommand() {
-    if (SingleMode()) return false;
-    const auto path = fileDialogs().saveFile(PredictionFiles::saveAsRequest(userFolder_, Round()));
+bool MainState::saveAsCommand() {
+    if (singleMode()) return false;
+    const auto path = fileDialogs().saveFile(PredictionFiles::saveAsRequest(userFolder_, round()));
     return path && FileSaveKVR(PredictionFiles::dataFilePath(*path));
 }
 
-bool MainState::CsvOpenCommand() {
-    const auto path = fileDialogs().openFile(PredictionFiles::csvOpenRequest(userFolder_, Round()));
-    return path && LoadCsvFile(*path);
+bool MainState::csvOpenCommand() {
+    const auto path = fileDialogs().openFile(PredictionFiles::csvOpenRequest(userFolder_, round()));
+    return path && loadCsvFile(*path);
 }
 
-bool MainState::CsvSaveCommand() {
+bool MainState::csvSaveCommand() {
     SetQelData();
-    const auto path = fileDialogs().saveFile(PredictionFiles::csvSaveRequest(userFolder_, Round()));
-    return path && SaveCsvFile(PredictionFiles::csvFilePath(*path));
+    const auto path = fileDialogs().saveFile(PredictionFiles::csvSaveRequest(userFolder_, round()));
+    return path && saveCsvFile(PredictionFiles::csvFilePath(*path));
 }
 
-bool MainState::CopyToClipboard() {
-    return PredictionFiles::copyToClipboard(SingleMode(), Marks(), Singles(),
+bool MainState::copyToClipboard() {
+    return PredictionFiles::copyToClipboard(singleMode(), marks(), singles(),
                                             selection_.PatternSingleCount());
 }
 
-bool MainState::ClipCopyCommand() {
-    if (!CopyToClipboard()) return false;
+bool MainState::clipCopyCommand() {
+    if (!copyToClipboard()) return false;
     showInformation(app::Title, "予想データをクリップボードにコピーしました。");
     return true;
 }
 
-bool MainState::OpenPath(const std::string& path) {
+bool MainState::openPath(const std::string& path) {
     if (!clsFileSystemObject().FileExists(path)) {
         showWarning(app::Title, "ファイルが見つかりません。\r\n" + path);
         return false;
     }
     switch (PredictionFiles::kindOf(path)) {
         case PredictionFiles::Kind::Csv:
-            return LoadCsvFile(path);
+            return loadCsvFile(path);
         case PredictionFiles::Kind::Multi:
             return LoadMultiFile(path);
         case PredictionFiles::Kind::Data:
@@ -534,14 +534,14 @@ bool MainState::applyOpened(const OpenedPrediction& opened, const std::string& p
 
 bool MainState::FileSaveKVR(const std::string& path) {
     Command command(*this);
-    if (!files_.saveData(path, Round(), Marks(), selection_, currentVote_)) return false;
+    if (!files_.saveData(path, round(), marks(), selection_, currentVote_)) return false;
     // A failed save keeps the name and the indicator: the prediction is not in that file.
     setFileName(path);
-    SetModified(false);
+    setModified(false);
     return true;
 }
 
-bool MainState::LoadCsvFile(const std::string& path) {
+bool MainState::loadCsvFile(const std::string& path) {
     std::vector<SingleRecord> singles;
     if (!PredictionFiles::readCsv(path, singles)) return false;
     Command command(*this);
@@ -550,7 +550,7 @@ bool MainState::LoadCsvFile(const std::string& path) {
     selection_.SetSingles(std::move(singles));
     setSingleMode(true);
     setRound(PredictionFiles::csvRound(path));
-    for (GameNoText& box : countBoxes_) box.SingleCount(SingleCount());
+    for (GameNoText& box : countBoxes_) box.SingleCount(singleCount());
     announce(CountBoxChanged);
     setPage(2);
     if (!resultMarksRead_) loadResultMarks();
@@ -558,14 +558,14 @@ bool MainState::LoadCsvFile(const std::string& path) {
     return true;
 }
 
-bool MainState::SaveCsvFile(const std::string& path) {
+bool MainState::saveCsvFile(const std::string& path) {
     SetQelData();
-    return PredictionFiles::saveCsv(path, Singles());
+    return PredictionFiles::saveCsv(path, singles());
 }
 
 // --- The check page
 
-void MainState::SetPrizeShow(int32_t index, bool on) {
+void MainState::setPrizeShow(int32_t index, bool on) {
     if (index < 1 || index > 5) return;
     Command command(*this);
     prizeShow_[static_cast<std::size_t>(index - 1)] = on;
@@ -585,26 +585,26 @@ void MainState::gradeShown() {
 }
 
 void MainState::gradeNow() {
-    counts_ = check_.Grade(Singles(), cCMulti_.GetMarks(), prizeShow_);
+    counts_ = check_.Grade(singles(), cCMulti_.GetMarks(), prizeShow_);
     announce(GradeChanged);
 }
 
 // --- The singles
 
 void MainState::SetQelData() {
-    selection_.SetQelData(Marks());
+    selection_.SetQelData(marks());
 }
 
-std::vector<int32_t> MainState::SingleNumbers() const {
+std::vector<int32_t> MainState::singleNumbers() const {
     std::vector<int32_t> numbers;
-    numbers.reserve(Singles().size());
+    numbers.reserve(singles().size());
     const clsTotoNo no;
-    for (const SingleRecord& s : Singles()) numbers.push_back(no.GetByteNo(s.Outcome));
+    for (const SingleRecord& s : singles()) numbers.push_back(no.GetByteNo(s.Outcome));
     return numbers;
 }
 
-bool MainState::EditSingle(int32_t single, int32_t match, int32_t outcome) {
-    if (!SingleMode() || outcome < 0 || outcome > 2) return false;
+bool MainState::editSingle(int32_t single, int32_t match, int32_t outcome) {
+    if (!singleMode() || outcome < 0 || outcome > 2) return false;
     return selection_.SetOutcome(single, match, static_cast<uint8_t>(outcome));
 }
 

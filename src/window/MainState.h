@@ -56,43 +56,43 @@ class MainState {
 
     // The owner of the stores' downloads and wait dialogs; then the opening steps of the
     // state: pattern list and help text, round list, page 0 with the list's next round.
-    void Initialize(OwnerWindow* owner);
+    void initialize(OwnerWindow* owner);
     // Only the state the command line needs: the stores, no round list.
-    void InitializeQuiet();
+    void initializeQuiet();
 
     // --- What the window shows
-    int32_t Round() const;
-    const std::string& RoundEntry() const { return entry_; }
-    int32_t Page() const { return page_; }
+    int32_t round() const;
+    const std::string& roundEntry() const { return entry_; }
+    int32_t page() const { return page_; }
     // The multis, for reading; the sheets' clicks go through the commands below.
     clsMulti& cMulti() { return cMulti_; }
     clsMulti& cCMulti() { return cCMulti_; }
     const clsMulti& cMulti() const { return cMulti_; }
     const clsMulti& cCMulti() const { return cCMulti_; }
-    MultiMarks Marks() const { return cMulti_.GetMarks(); }
-    MultiMarks ResultMarks() const { return cCMulti_.GetMarks(); }
-    PatternSelection& Selection() { return selection_; }
-    const PatternSelection& Selection() const { return selection_; }
-    bool SingleMode() const { return selection_.SingleMode(); }
-    const std::string& FileName() const { return fileName_; }
-    std::string LoadFileName() const;  // the file-name part of FileName
-    bool Modified() const { return modified_; }
+    MultiMarks marks() const { return cMulti_.GetMarks(); }
+    MultiMarks resultMarks() const { return cCMulti_.GetMarks(); }
+    PatternSelection& selection() { return selection_; }
+    const PatternSelection& selection() const { return selection_; }
+    bool singleMode() const { return selection_.SingleMode(); }
+    const std::string& fileName() const { return fileName_; }
+    std::string loadFileName() const;  // the file-name part of FileName
+    bool modified() const { return modified_; }
     // The overwrite picture: the prediction has unsaved changes (never in single mode).
-    bool OverwriteVisible() const { return modified_ && !SingleMode(); }
-    bool Loading() const { return loading_; }
-    bool NoGame() const { return noGame_; }
-    const VoteRecord& CurrentVote() const { return currentVote_; }
-    const ScheduleRecord& GameSchedule() const { return gameSchedule_; }
-    const DownloadAvailability& Availability() const { return availability_; }
-    clsScheduleList& RoundList() { return roundList_; }
-    const clsScheduleList& RoundList() const { return roundList_; }
+    bool overwriteVisible() const { return modified_ && !singleMode(); }
+    bool loading() const { return loading_; }
+    bool noGame() const { return noGame_; }
+    const VoteRecord& currentVote() const { return currentVote_; }
+    const ScheduleRecord& gameSchedule() const { return gameSchedule_; }
+    const DownloadAvailability& availability() const { return availability_; }
+    clsScheduleList& roundList() { return roundList_; }
+    const clsScheduleList& roundList() const { return roundList_; }
     // Whether the last change of the list's selected row asks for it at the top of the list:
     // not when the user chose the row in the list, whose view then stays where it is.
-    bool RoundListScroll() const { return roundListScroll_; }
+    bool roundListScroll() const { return roundListScroll_; }
     // 0: the multi page's count box, 1: the check page's.
-    const GameNoText& CountBox(int index) const { return countBoxes_[index == 0 ? 0 : 1]; }
-    std::string Caption() const;
-    const std::string& UserFolder() const { return userFolder_; }
+    const GameNoText& countBox(int index) const { return countBoxes_[index == 0 ? 0 : 1]; }
+    std::string caption() const;
+    const std::string& userFolder() const { return userFolder_; }
 
     // " Talvenmoore  Brenvik ": the fixed start of the caption.
     static std::string TitleBase();
@@ -117,20 +117,20 @@ class MainState {
     // --- The round
     // Every change of the round entry's text. Returns false when the round has no row in the
     // round list (a typing change then keeps the focus in the entry).
-    bool SetRoundEntry(const std::string& text, RoundEntrySource source);
+    bool setRoundEntry(const std::string& text, RoundEntrySource source);
     // The list's IndexChange: the round of that row into the entry.
-    void RoundListIndexChange(int32_t index);
-    void RefreshRoundList();
+    void roundListIndexChange(int32_t index);
+    void refreshRoundList();
 
     // --- Commands
-    void NewPrediction();
+    void newPrediction();
     // A page button; false when refused (the multi page in single mode, with its message).
-    bool ShowPage(int32_t page);
+    bool showPage(int32_t page);
     // Data menu and round-list page buttons.
-    void OfficialDownload(int32_t index);
-    void SetNoGameCommand();
-    void SetNoGameClearCommand();
-    void TalvenmooreDownload();
+    void officialDownload(int32_t index);
+    void setNoGameCommand();
+    void setNoGameClearCommand();
+    void talvenmooreDownload();
 
     // The sheets. button: MouseLeft or MouseRight; outcome the column's code (1, 0, 2).
     void pressCell(Sheet sheet, int32_t outcome, int32_t match, int32_t button);
@@ -142,43 +142,43 @@ class MainState {
     void selectPattern(int32_t row);
 
     // The file commands with their dialogs (false when cancelled or failed).
-    bool OpenCommand();
-    bool SaveAsCommand();
-    bool CsvOpenCommand();
-    bool CsvSaveCommand();
-    bool ClipCopyCommand();
+    bool openCommand();
+    bool saveAsCommand();
+    bool csvOpenCommand();
+    bool csvSaveCommand();
+    bool clipCopyCommand();
     // The clipboard text of the prediction without the confirmation box.
-    bool CopyToClipboard();
+    bool copyToClipboard();
 
     // The file algorithms behind them; each false (state unchanged) after its message.
     bool LoadMultiFile(const std::string& path);
     bool FileLoadKVR(const std::string& path);
     bool FileSaveKVR(const std::string& path);
-    bool LoadCsvFile(const std::string& path);
-    bool SaveCsvFile(const std::string& path);
+    bool loadCsvFile(const std::string& path);
+    bool saveCsvFile(const std::string& path);
     // Opens any prediction file as 開く and CSV 開く do, by its extension.
-    bool OpenPath(const std::string& path);
+    bool openPath(const std::string& path);
 
     // --- The singles
     void SetQelData();
-    int32_t SingleCount() const { return selection_.SingleCount(); }
-    const std::vector<SingleRecord>& Singles() const { return selection_.Singles(); }
+    int32_t singleCount() const { return selection_.SingleCount(); }
+    const std::vector<SingleRecord>& singles() const { return selection_.Singles(); }
     // Selection numbers of the singles (empty without singles).
-    std::vector<int32_t> SingleNumbers() const;
+    std::vector<int32_t> singleNumbers() const;
     // A single edited on the singles page (single mode only): outcome index 0..2 of match j.
-    bool EditSingle(int32_t single, int32_t match, int32_t outcome);
+    bool editSingle(int32_t single, int32_t match, int32_t outcome);
 
-    void SetModified(bool on);
+    void setModified(bool on);
 
     // --- The check page
     // chkPrize(1) to chkPrize(5): show the singles of 1等, 2等, 3等, 4等 and those of no grade.
-    const clsCheckLogic::ShowFlags& PrizeShow() const { return prizeShow_; }
-    void SetPrizeShow(int32_t index, bool on);
-    const clsCheckLogic& Check() const { return check_; }
-    clsCheckLogic& Check() { return check_; }
-    const GradingCounts& Counts() const { return counts_; }
+    const clsCheckLogic::ShowFlags& prizeShow() const { return prizeShow_; }
+    void setPrizeShow(int32_t index, bool on);
+    const clsCheckLogic& check() const { return check_; }
+    clsCheckLogic& check() { return check_; }
+    const GradingCounts& counts() const { return counts_; }
     // The five counts the winnings window shows: 1等 to 4等 and the others.
-    std::array<int32_t, 5> WinningCounts() const { return counts_.Counts; }
+    std::array<int32_t, 5> winningCounts() const { return counts_.Counts; }
 
   private:
     // What a command changed; raised in this order when the outermost command ends.

@@ -98,16 +98,16 @@ TEST_F(MainStateTest, AnOpenReadsEachCacheOnceAndAnnouncesEachChangeOnce) {
     copyFixture("prediction.kvr", "a.kvr");
     copyFixture("prediction.qel", "b.qel");
     MainState s(library);
-    s.InitializeQuiet();
+    s.initializeQuiet();
     for (const char* file : {"a.kvr", "b.qel"}) {
         OpenCounter schedule(folder.path() / "SysData/toto_Schedule", "toto_schedule_1201.xml");
         OpenCounter vote(folder.path() / "SysData/toto_Vote", "toto_vote_1201.xml");
-        s.NewPrediction();  // round 0 again: the open changes the round
+        s.newPrediction();  // round 0 again: the open changes the round
         schedule.take();
         vote.take();
         SignalCounts signals(s);
-        ASSERT_TRUE(s.OpenPath(userFile(file))) << file;
-        EXPECT_EQ(s.Round(), 1201);
+        ASSERT_TRUE(s.openPath(userFile(file))) << file;
+        EXPECT_EQ(s.round(), 1201);
         const int reads = schedule.take();
         EXPECT_EQ(reads, 1) << file;
         EXPECT_EQ(vote.take(), 1) << file;
@@ -119,10 +119,10 @@ TEST_F(MainStateTest, AnOpenReadsEachCacheOnceAndAnnouncesEachChangeOnce) {
     }
     // Typing a round reads its schedule once as well.
     OpenCounter schedule(folder.path() / "SysData/toto_Schedule", "toto_schedule_1201.xml");
-    s.SetRoundEntry("1300", RoundEntrySource::Typing);
+    s.setRoundEntry("1300", RoundEntrySource::Typing);
     schedule.take();
     SignalCounts signals(s);
-    s.SetRoundEntry("1201", RoundEntrySource::Typing);
+    s.setRoundEntry("1201", RoundEntrySource::Typing);
     EXPECT_EQ(schedule.take(), 1);
     for (const auto& [name, n] : signals.counts) EXPECT_LE(n, 1) << name;
 }
@@ -137,17 +137,17 @@ TEST_F(MainStateTest, ReadingTheUsersResultMarksNeverWritesThem) {
     const std::string file = "SysData/Temp/Brenvik_Result_1201.dat";
     folder.write(file, kept);
     MainState s(library);
-    s.InitializeQuiet();
+    s.initializeQuiet();
     ASSERT_TRUE(s.FileLoadKVR(userFile("a.kvr")));
     EXPECT_EQ(s.cCMulti().GetMarks()[1], 2);
     EXPECT_EQ(folder.read(file), kept);
     // Round changes, the check page and its filters read the marks again, and grade.
-    s.SetRoundEntry("1300", RoundEntrySource::Typing);
-    s.SetRoundEntry("1201", RoundEntrySource::Typing);
-    s.ShowPage(3);
-    s.SetPrizeShow(5, true);
-    s.NewPrediction();
-    s.SetRoundEntry("1201", RoundEntrySource::Typing);
+    s.setRoundEntry("1300", RoundEntrySource::Typing);
+    s.setRoundEntry("1201", RoundEntrySource::Typing);
+    s.showPage(3);
+    s.setPrizeShow(5, true);
+    s.newPrediction();
+    s.setRoundEntry("1201", RoundEntrySource::Typing);
     EXPECT_EQ(s.cCMulti().GetMarks()[27 + 2], 4);
     EXPECT_EQ(folder.read(file), kept);
 
@@ -166,9 +166,9 @@ TEST_F(MainStateTest, TheMakerDownloadKeepsOneVersionListForTheRun) {
     server.serve("/download/version.dat", "TeamName2.dat = 0.1\r\n[VersionEnd]\r\n");
     basIniFile::values().NetConnectionDialog = 0;
     MainState s(library);
-    s.InitializeQuiet();
-    s.TalvenmooreDownload();
-    s.TalvenmooreDownload();
+    s.initializeQuiet();
+    s.talvenmooreDownload();
+    s.talvenmooreDownload();
     basTotoSettings::SetTotoSettingsDefaults();
     std::size_t fetches = 0;
     for (const auto& r : server.requests()) fetches += r.path == "/download/version.dat";
