@@ -8,16 +8,12 @@
 
 namespace brenvik::ui {
 
-SinglesView::SinglesView(QWidget* parent)
-    : QWidget(parent), scale_(ViewScale::Screen()), bar_(new PagingBarView(parent)) {
+SinglesView::SinglesView(QWidget* parent) : QWidget(parent), scale_(ViewScale::Screen()) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     setFixedSize(scale_.toWidget(geometry_.Width(), geometry_.Height()));
+    PagingBarView::siblingBelow(this, SinglesGeometry::BarGap, bar_);
     bar_->setDrawSize(geometry_.DrawSize(), buttonVisible_);
-    // Whoever deletes the bar first (the view, or the parent deleting its children), the other
-    // must not delete it again.
-    connect(bar_, &QObject::destroyed, this, [this] { bar_ = nullptr; });
-    bar_->attachBelow(this, SinglesGeometry::BarGap);
     connect(bar_, &PagingBarView::pageClicked, this, [this](int page) { MovePage(page); });
     connect(bar_, &PagingBarView::moveClicked, this, [this](int code) {
         paging_.PageMove(code);
