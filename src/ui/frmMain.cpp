@@ -123,19 +123,18 @@ void frmMain::BuildBody() {
     connect(picMulti_, &MultiPage::CsvSaveClicked, this, [this] { state_.csvSaveCommand(); });
 }
 
-QWidget* frmMain::pageContainer(int32_t page) const {
+QWidget* frmMain::pageContainer(Page page) const {
     switch (page) {
-        case 0:
+        case Page::RoundList:
             return picGameList_;
-        case 1:
+        case Page::Multi:
             return picMulti_;
-        case 2:
+        case Page::Singles:
             return picSingle_;
-        case 3:
+        case Page::Check:
             return picCheckBase_;
-        default:
-            return nullptr;
     }
+    return nullptr;
 }
 
 void frmMain::ConnectMenu() {
@@ -243,27 +242,31 @@ void frmMain::RefreshVotes() {
 }
 
 void frmMain::ShowPage() {
-    const int32_t page = state_.page();
+    const Page page = state_.page();
     for (PictureButton* b : imgMenu) b->setSelected(false);
-    for (QWidget* w : {pageContainer(0), pageContainer(1), pageContainer(2), pageContainer(3)})
-        w->hide();
+    for (const Page p : {Page::RoundList, Page::Multi, Page::Singles, Page::Check})
+        pageContainer(p)->hide();
     // The singles of the conversion the state ran before it turned to the page.
-    if (page == 2) picSingle_->ShowSingles();
-    if (page == 2) picMulti_->show();
+    if (page == Page::Singles) {
+        picSingle_->ShowSingles();
+        picMulti_->show();
+    }
     if (QWidget* shown = pageContainer(page)) {
         shown->show();
         shown->raise();
     }
-    if (page >= 0 && page < 4) imgMenu[static_cast<std::size_t>(page)]->setSelected(true);
+    imgMenu[static_cast<std::size_t>(page)]->setSelected(true);
     if (MainViewState::showsVotes(page)) RefreshVotes();
 }
 
 void frmMain::imgMenu_Click(int index) {
-    if (MainViewState::showsVotes(index)) RefreshVotes();
-    if (!state_.showPage(index)) return;
-    if (index == 0) {
+    if (index < 0 || index > 3) return;
+    const Page page = static_cast<Page>(index);
+    if (MainViewState::showsVotes(page)) RefreshVotes();
+    if (!state_.showPage(page)) return;
+    if (page == Page::RoundList) {
         if (isVisible()) picGameList_->FocusList();
-    } else if (index >= 2) {
+    } else if (page == Page::Singles || page == Page::Check) {
         // The arrow keys page the singles and the hit list from the tool bar.
         picMenu->setFocus();
     }
@@ -310,7 +313,7 @@ void frmMain::ViewSizeCommand(ViewSize size) {
     if (size == view_.viewSize()) return;
     if (MainViewState::needsMultiPage(size)) {
         imgMenu_Click(1);
-        if (state_.page() != 1) return;
+        if (state_.page() != Page::Multi) return;
     }
     view_.setViewSize(size);
     picMain->hide();
@@ -379,9 +382,9 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
 
 void frmMain::picMenu_KeyDown(int key) {
     const bool back = key == Qt::Key_Left;
-    if (state_.page() == 2) {
+    if (state_.page() == Page::Singles) {
         back ? picSingle_->PreviousPage() : picSingle_->NextPage();
-    } else if (state_.page() == 3) {
+    } else if (state_.page() == Page::Check) {
         picCheckBase_->hitGrid()->PageMove(back ? 2 : 3);
     }
 }

@@ -38,7 +38,7 @@ class frmMain : public QMainWindow, public PatternViewOwner {
     int32_t GetSingleCount() const { return state_.singleCount(); }
     int32_t GetPatternID() const { return state_.selection().GetPatternID(); }
 
-    int32_t page() const { return state_.page(); }
+    Page page() const { return state_.page(); }
     MainState& state() { return state_; }
     const MainViewState& viewState() const { return view_; }
     const MainMenu& menu() const { return menu_; }
@@ -46,7 +46,7 @@ class frmMain : public QMainWindow, public PatternViewOwner {
     MultiPage* multiPage() const { return picMulti_; }
     SinglesPage* singlesPage() const { return picSingle_; }
     CheckPage* checkPage() const { return picCheckBase_; }
-    QWidget* pageContainer(int32_t page) const;
+    QWidget* pageContainer(Page page) const;
 
     void imgMenu_Click(int index);
     // Sizes, ticks and places the window for a view size.

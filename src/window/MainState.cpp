@@ -134,7 +134,7 @@ void MainState::initialize(OwnerWindow* owner) {
     setModified(false);
     refreshPatternList();
     refreshRoundList();
-    setPage(0);
+    setPage(Page::RoundList);
     setRound(roundList_.NextNo());
     announce(CaptionChanged);
 }
@@ -277,31 +277,31 @@ void MainState::newPrediction() {
     setSingleMode(false);
     setRound(roundList_.NextNo());
     SetQelData();
-    setPage(0);
+    setPage(Page::RoundList);
     if (!resultMarksRead_) loadResultMarks();
     setFileName("");
 }
 
-bool MainState::showPage(int32_t page) {
+bool MainState::showPage(Page page) {
     Command command(*this);
     switch (page) {
-        case 0:
-            setPage(0);
+        case Page::RoundList:
+            setPage(Page::RoundList);
             return true;
-        case 1:
+        case Page::Multi:
             if (singleMode()) {
                 showInformation(" シングルモード実行中",
                                 "シングルデータからマルチデータには変換出来ません。");
                 return false;
             }
-            setPage(1);
+            setPage(Page::Multi);
             return true;
-        case 2:
+        case Page::Singles:
             SetQelData();
-            setPage(2);
+            setPage(Page::Singles);
             return true;
-        case 3:
-            setPage(3);
+        case Page::Check:
+            setPage(Page::Check);
             SetQelData();
             gradeNow();
             return true;
@@ -310,7 +310,7 @@ bool MainState::showPage(int32_t page) {
     }
 }
 
-void MainState::setPage(int32_t page) {
+void MainState::setPage(Page page) {
     page_ = page;
     announce(PageChanged);
 }
@@ -523,7 +523,7 @@ bool MainState::applyOpened(const OpenedPrediction& opened, const std::string& p
         announce(GamesChanged);
     }
     SetQelData();
-    setPage(1);
+    setPage(Page::Multi);
     if (!resultMarksRead_) loadResultMarks();
     setFileName(path);
     loading_ = false;
@@ -552,7 +552,7 @@ bool MainState::loadCsvFile(const std::string& path) {
     setRound(PredictionFiles::csvRound(path));
     for (GameNoText& box : countBoxes_) box.SingleCount(singleCount());
     announce(CountBoxChanged);
-    setPage(2);
+    setPage(Page::Singles);
     if (!resultMarksRead_) loadResultMarks();
     setFileName(path);
     return true;
@@ -581,7 +581,7 @@ void MainState::resultMarksEdited() {
 void MainState::gradeShown() {
     // Grading a million singles on every round typed in the entry would be wasted: the hit
     // list shows only on its page, which grades again when it opens.
-    if (page_ == 3) gradeNow();
+    if (page_ == Page::Check) gradeNow();
 }
 
 void MainState::gradeNow() {

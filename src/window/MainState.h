@@ -13,6 +13,7 @@
 #include "official/ScheduleRecord.h"
 #include "official/VoteRecord.h"
 #include "official/clsScheduleList.h"
+#include "window/MainViewState.h"
 #include "window/PredictionFiles.h"
 #include "window/clsCheckLogic.h"
 
@@ -63,7 +64,7 @@ class MainState {
     // --- What the window shows
     int32_t round() const;
     const std::string& roundEntry() const { return entry_; }
-    int32_t page() const { return page_; }
+    Page page() const { return page_; }
     // The multis, for reading; the sheets' clicks go through the commands below.
     clsMulti& cMulti() { return cMulti_; }
     clsMulti& cCMulti() { return cCMulti_; }
@@ -125,7 +126,7 @@ class MainState {
     // --- Commands
     void newPrediction();
     // A page button; false when refused (the multi page in single mode, with its message).
-    bool showPage(int32_t page);
+    bool showPage(Page page);
     // Data menu and round-list page buttons.
     void officialDownload(int32_t index);
     void setNoGameCommand();
@@ -206,7 +207,7 @@ class MainState {
     void wireEvents();
     void setSingleMode(bool on);
     void setFileName(const std::string& path);
-    void setPage(int32_t page);
+    void setPage(Page page);
     void setRound(int32_t n);
     void lookUpRound(int32_t n);
     bool roundChange(RoundEntrySource source);
@@ -231,7 +232,7 @@ class MainState {
     OwnerWindow* owner_ = nullptr;
 
     std::string entry_ = "0";
-    int32_t page_ = 0;
+    Page page_ = Page::RoundList;
     std::string fileName_;
     std::string userFolder_;
     bool modified_ = false;

@@ -5,6 +5,9 @@ namespace brenvik {
 
 struct Settings;
 
+// The main window's pages, with the numbers of its page buttons.
+enum class Page : int32_t { RoundList = 0, Multi = 1, Singles = 2, Check = 3 };
+
 // The main window's view sizes, with the values the settings keep.
 enum class ViewSize : int32_t { None = 0, Enlarged = 1, Standard = 2, Mark = 3 };
 
@@ -49,7 +52,7 @@ class MainViewState {
     // (None when the size in use will do).
     ViewSize sizeForNewPrediction() const;
     // The match lists show the current vote status on every page but the round list.
-    static bool showsVotes(int32_t page) { return page != 0; }
+    static bool showsVotes(Page page) { return page != Page::RoundList; }
 
   private:
     ViewSize viewSize_ = ViewSize::None;

@@ -60,9 +60,9 @@ TEST_F(CheckPageTest, SinglesPageShowsPagesAndEditsInSingleMode) {
     frmMain w;
     w.show();
     openSingles(w);
-    ASSERT_EQ(w.page(), 2);
-    EXPECT_TRUE(w.pageContainer(1)->isVisible());  // the match list stays at the left
-    EXPECT_EQ(w.pageContainer(2)->x(), 70 + 221);
+    ASSERT_EQ(w.page(), Page::Singles);
+    EXPECT_TRUE(w.pageContainer(Page::Multi)->isVisible());  // the match list stays at the left
+    EXPECT_EQ(w.pageContainer(Page::Singles)->x(), 70 + 221);
     SinglesView* view = w.singlesPage()->singles();
     EXPECT_EQ(view->paging().PageCount(), 3);
     EXPECT_TRUE(view->editMode());
@@ -93,7 +93,7 @@ TEST_F(CheckPageTest, AResultEnteredByClicksGradesAndCounts) {
     w.show();
     openSingles(w);
     w.imgMenu_Click(3);
-    ASSERT_EQ(w.page(), 3);
+    ASSERT_EQ(w.page(), Page::Check);
     CheckPage* page = w.checkPage();
     // Before any result every single has 13 hits.
     EXPECT_EQ(page->prize()->lines()[0].toStdString(), "１等  　２５口");

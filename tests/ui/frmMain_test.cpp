@@ -110,28 +110,28 @@ TEST_F(MainWindowTest, SizeCommandsSetStoreAndIgnoreTheSizeInUse) {
     EXPECT_EQ(w.viewState().viewSize(), ViewSize::Mark);
     EXPECT_EQ(basIniFile::values().AppViewType, 3);
     EXPECT_EQ(tickedSize(w), "mnuView_Mark");
-    EXPECT_EQ(w.page(), 1);  // the mark size shows the multi page
+    EXPECT_EQ(w.page(), Page::Multi);  // the mark size shows the multi page
 
     m.mnuFile_new->trigger();  // a new prediction leaves the mark size
     EXPECT_EQ(w.viewState().viewSize(), ViewSize::Standard);
     EXPECT_EQ(tickedSize(w), "mnuView_Min");
-    EXPECT_EQ(w.page(), 0);
+    EXPECT_EQ(w.page(), Page::RoundList);
 }
 
 TEST_F(MainWindowTest, PageButtonsSwitchPages) {
     frmMain w;
     w.show();
-    EXPECT_EQ(w.page(), 0);
+    EXPECT_EQ(w.page(), Page::RoundList);
     for (int i : {1, 0}) {
         auto* button = w.findChild<PictureButton*>(QStringLiteral("imgMenu(%1)").arg(i));
         ASSERT_NE(button, nullptr);
         QTest::mouseClick(button, Qt::LeftButton);
-        EXPECT_EQ(w.page(), i);
+        EXPECT_EQ(w.page(), static_cast<Page>(i));
         for (int j = 0; j < 4; ++j) {
             EXPECT_EQ(
                 w.findChild<PictureButton*>(QStringLiteral("imgMenu(%1)").arg(j))->isSelected(),
                 i == j);
-            EXPECT_EQ(w.pageContainer(j)->isVisible(), i == j) << j;
+            EXPECT_EQ(w.pageContainer(static_cast<Page>(j))->isVisible(), i == j) << j;
         }
     }
 }

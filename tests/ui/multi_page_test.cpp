@@ -114,7 +114,7 @@ class MultiPageTest : public test::UiTest {
 TEST_F(MultiPageTest, TheRoundListOffersTheCachedRound) {
     frmMain w;
     w.show();
-    EXPECT_EQ(w.page(), 0);
+    EXPECT_EQ(w.page(), Page::RoundList);
     QTableWidget* list = w.roundListPage()->listView();
     ASSERT_EQ(list->rowCount(), 1);
     EXPECT_EQ(list->item(0, 0)->text().toStdString(), "第1201回");
@@ -281,13 +281,13 @@ TEST_F(MultiPageTest, SaveStartAgainAndReopen) {
     const MultiMarks saved = w.state().marks();
 
     w.menu().mnuFile_new->trigger();
-    EXPECT_EQ(w.page(), 0);
+    EXPECT_EQ(w.page(), Page::RoundList);
     EXPECT_EQ(w.state().marks(), MultiMarks{});
     EXPECT_EQ(w.windowTitle().toStdString(), " Talvenmoore  Brenvik ");
 
     dialogs.choose(path);
     w.menu().mnuFile_Open->trigger();
-    EXPECT_EQ(w.page(), 1);
+    EXPECT_EQ(w.page(), Page::Multi);
     EXPECT_EQ(w.state().marks(), saved);
     EXPECT_EQ(w.multiPage()->sheet()->marks(), saved);
     EXPECT_EQ(w.GetPatternID(), 3);
@@ -309,7 +309,7 @@ TEST_F(MultiPageTest, MarkSizeShowsTheSheetAloneAndStandardBringsTheRestBack) {
     w.show();
     const MainMenu& m = w.menu();
     m.mnuView_Mark->trigger();
-    EXPECT_EQ(w.page(), 1);
+    EXPECT_EQ(w.page(), Page::Multi);
     EXPECT_FALSE(w.findChild<QWidget*>("picMenu")->isVisible());
     EXPECT_FALSE(w.findChild<QWidget*>("imgFileSingleLoad")->isVisible());
     EXPECT_FALSE(m.mnuFile_Csv_Open->isEnabled());

@@ -144,7 +144,7 @@ TEST_F(MainStateTest, ReadingTheUsersResultMarksNeverWritesThem) {
     // Round changes, the check page and its filters read the marks again, and grade.
     s.setRoundEntry("1300", RoundEntrySource::Typing);
     s.setRoundEntry("1201", RoundEntrySource::Typing);
-    s.showPage(3);
+    s.showPage(Page::Check);
     s.setPrizeShow(5, true);
     s.newPrediction();
     s.setRoundEntry("1201", RoundEntrySource::Typing);

@@ -108,7 +108,7 @@ TEST_F(MainStateTest, OpeningOffersTheListsNextRoundAndRefreshesKeepTheRound) {
                  fixtureBytes("official/pages/schedule_normal/expected.xml"));
     MainState s(library);
     s.initialize(nullptr);
-    EXPECT_EQ(s.page(), 0);
+    EXPECT_EQ(s.page(), Page::RoundList);
     EXPECT_EQ(s.round(), 1201);  // every round has ended: the last row
     EXPECT_EQ(s.roundEntry(), "1201");
     EXPECT_EQ(s.roundList().SelectedIndex(), 1);
@@ -154,15 +154,15 @@ TEST_F(MainStateTest, LoadingEachFileKind) {
         const char* file;
         int32_t round;
         bool singleMode;
-        int32_t page;
+        Page page;
         int32_t singles;
         int32_t voteRound;
     };
     const Case cases[] = {
         // The data file's three stored singles are not used: its multi and pattern make 12.
-        {"a.kvr", 1201, false, 1, 12, 1201},
-        {"b.QEL", 1201, false, 1, 12, 0},
-        {"Qel-123.csv", 123, true, 2, 2, 0},
+        {"a.kvr", 1201, false, Page::Multi, 12, 1201},
+        {"b.QEL", 1201, false, Page::Multi, 12, 0},
+        {"Qel-123.csv", 123, true, Page::Singles, 2, 0},
     };
     for (const Case& c : cases) {
         MainState s(library);
@@ -218,11 +218,11 @@ TEST_F(MainStateTest, SingleModeRefusesTheMultiPageAndTheDataFile) {
     MainState s(library);
     s.initializeQuiet();
     ASSERT_TRUE(s.loadCsvFile(userFile("s.csv")));
-    EXPECT_FALSE(s.showPage(1));
+    EXPECT_FALSE(s.showPage(Page::Multi));
     ASSERT_EQ(boxes.boxes.size(), 1u);
     EXPECT_EQ(boxes.boxes[0].title, " シングルモード実行中");
     EXPECT_EQ(boxes.boxes[0].text, "シングルデータからマルチデータには変換出来ません。");
-    EXPECT_EQ(s.page(), 2);
+    EXPECT_EQ(s.page(), Page::Singles);
     EXPECT_FALSE(s.saveAsCommand());
     EXPECT_TRUE(dialogs.requests.empty());
 
@@ -237,10 +237,10 @@ TEST_F(MainStateTest, SingleModeRefusesTheMultiPageAndTheDataFile) {
     // 新規作成 leaves single mode and starts again on the round list.
     s.newPrediction();
     EXPECT_FALSE(s.singleMode());
-    EXPECT_EQ(s.page(), 0);
+    EXPECT_EQ(s.page(), Page::RoundList);
     EXPECT_EQ(s.singleCount(), 0);
     EXPECT_EQ(s.fileName(), "");
-    EXPECT_TRUE(s.showPage(1));
+    EXPECT_TRUE(s.showPage(Page::Multi));
     EXPECT_FALSE(s.editSingle(1, 5, 0));
 }
 
@@ -337,7 +337,7 @@ TEST_F(MainStateTest, TheCheckPageGradesOnEveryResultAndKeepsTheUsersMarks) {
     MainState s(library);
     s.initializeQuiet();
     ASSERT_TRUE(s.loadCsvFile(userFile("Qel-1201.csv")));
-    ASSERT_TRUE(s.showPage(3));
+    ASSERT_TRUE(s.showPage(Page::Check));
     // Before any result every single has 13 hits.
     EXPECT_EQ(s.counts().Counts, (std::array<int32_t, 5>{2, 0, 0, 0, 0}));
     EXPECT_FALSE(s.counts().Complete);
@@ -390,7 +390,7 @@ TEST_F(MainStateTest, TheResultDownloadGradesAndAsksForTheWinnings) {
     int asked = 0;
     s.WinningsRequest.subscribe([&] { ++asked; });
     s.cCMulti().Clear();
-    s.showPage(3);
+    s.showPage(Page::Check);
     s.pressResultDownload();
     EXPECT_EQ(asked, 1);
     EXPECT_FALSE(s.availability().Official[2]);  // nothing left to download

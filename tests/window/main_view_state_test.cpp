@@ -78,7 +78,8 @@ TEST_F(MainViewStateTest, CommandsStoreWhatTheyChange) {
     EXPECT_TRUE(s.toggleVoteText());
     EXPECT_TRUE(basIniFile::values().AppVoteGraphText);
     // The vote status shows on the pages with match lists only.
-    for (int32_t page : {0, 1, 2, 3}) EXPECT_EQ(MainViewState::showsVotes(page), page != 0);
+    for (const Page page : {Page::RoundList, Page::Multi, Page::Singles, Page::Check})
+        EXPECT_EQ(MainViewState::showsVotes(page), page != Page::RoundList);
 }
 
 }  // namespace
