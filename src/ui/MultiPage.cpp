@@ -42,15 +42,15 @@ MultiPage::MultiPage(MainState& state, QWidget* parent) : QWidget(parent), state
     mnuYosou_Taikou_ = mnuYosou_->addAction(QStringLiteral("対抗(自動)"));
     mnuYosou_Ana_ = mnuYosou_->addAction(QStringLiteral("穴"));
     for (QAction* a : {mnuYosou_Honmei_, mnuYosou_Taikou_, mnuYosou_Ana_}) a->setCheckable(true);
-    state_.cMulti().PopupMenu([this](const RoleMenuState& s) { return ShowRoleMenu(s); });
 
-    connect(picSelect_, &MarkSheetView::cellPressed, this,
-            [this](int outcome, int match, Qt::MouseButton button, QPoint globalPos) {
-                // The role popup of a right click opens where the mouse was pressed.
-                popupAt_ = globalPos;
-                state_.pressCell(Sheet::Prediction, outcome, match,
-                                 MarkSheetView::buttonCode(button));
-            });
+    connect(
+        picSelect_, &MarkSheetView::cellPressed, this,
+        [this](int outcome, int match, Qt::MouseButton button, QPoint globalPos) {
+            // The role menu of a right click opens where the mouse was pressed.
+            state_.pressCell(
+                Sheet::Prediction, outcome, match, MarkSheetView::buttonCode(button),
+                [this, globalPos](const RoleMenuState& s) { return ShowRoleMenu(s, globalPos); });
+        });
     connect(picSelect_, &MarkSheetView::randomClicked, this, [this] { state_.pressRandom(); });
     connect(picSelect_, &MarkSheetView::cancelClicked, this,
             [this] { state_.pressCancel(Sheet::Prediction); });
@@ -209,14 +209,14 @@ void MultiPage::SetSinglesRowVisible(bool visible) {
         p->setVisible(visible);
 }
 
-uint8_t MultiPage::ShowRoleMenu(const RoleMenuState& s) {
+uint8_t MultiPage::ShowRoleMenu(const RoleMenuState& s, QPoint at) {
     QAction* items[3] = {mnuYosou_Honmei_, mnuYosou_Taikou_, mnuYosou_Ana_};
     for (std::size_t i = 0; i < 3; ++i) {
         items[i]->setChecked(s.items[i].checked);
         items[i]->setEnabled(s.items[i].enabled);
         items[i]->setData(static_cast<int>(s.items[i].role));
     }
-    const QAction* chosen = mnuYosou_->exec(popupAt_);
+    const QAction* chosen = mnuYosou_->exec(at);
     return chosen ? static_cast<uint8_t>(chosen->data().toInt()) : 0;
 }
 

@@ -371,9 +371,17 @@ void MainState::talvenmooreDownload() {
 
 // --- The sheets
 
-void MainState::pressCell(Sheet sheet, int32_t outcome, int32_t match, int32_t button) {
+void MainState::pressCell(Sheet sheet, int32_t outcome, int32_t match, int32_t button,
+                          const clsMulti::RoleMenuPresenter& chooseRole) {
     Command command(*this);
-    (sheet == Sheet::Prediction ? cMulti_ : cCMulti_).cMulti_MouseDown(outcome, match, button, 0);
+    if (sheet == Sheet::Result) {
+        cCMulti_.cMulti_MouseDown(outcome, match, button, 0);
+        return;
+    }
+    // The role is this press's question: the answer comes from whoever pressed.
+    cMulti_.PopupMenu(chooseRole);
+    cMulti_.cMulti_MouseDown(outcome, match, button, 0);
+    cMulti_.PopupMenu({});
 }
 
 void MainState::pressRandom() {

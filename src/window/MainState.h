@@ -133,8 +133,12 @@ class MainState {
     void setNoGameClearCommand();
     void talvenmooreDownload();
 
-    // The sheets. button: MouseLeft or MouseRight; outcome the column's code (1, 0, 2).
-    void pressCell(Sheet sheet, int32_t outcome, int32_t match, int32_t button);
+    // The sheets. button: MouseLeft or MouseRight; outcome the column's code (1, 0, 2). A right
+    // press on a marked cell of the prediction asks `chooseRole` for the cell's role (the
+    // role menu's state in, the chosen role 1..3 or 0 for none out); without it nothing is
+    // chosen.
+    void pressCell(Sheet sheet, int32_t outcome, int32_t match, int32_t button,
+                   const clsMulti::RoleMenuPresenter& chooseRole = {});
     void pressRandom();
     void pressCancel(Sheet sheet);
     // The result sheet's download button: the round's result from the cache or the site.
