@@ -48,12 +48,12 @@ void BM_PatternListFromScratch(benchmark::State& state) {
 void BM_ClickOnACellOf13Triples(benchmark::State& state) {
     loadLibrary();
     MainState s;
-    s.InitializeQuiet();
+    s.initializeQuiet();
     s.cMulti().SetMarks(thirteenTriples());
     for (auto _ : state) {
-        s.cMulti().cMulti_MouseDown(1, 1, MouseLeft, 0);
-        s.cMulti().cMulti_MouseDown(1, 1, MouseLeft, 0);
-        benchmark::DoNotOptimize(s.Selection().ListCount());
+        s.pressCell(Sheet::Prediction, 1, 1, MouseLeft);
+        s.pressCell(Sheet::Prediction, 1, 1, MouseLeft);
+        benchmark::DoNotOptimize(s.selection().ListCount());
     }
     state.counters["clicks_per_iteration"] = 2;
 }
@@ -80,8 +80,8 @@ void BM_OpenDataFileOfAllSingles(benchmark::State& state) {
     const std::string& path = allSinglesFile();
     for (auto _ : state) {
         MainState s;
-        s.InitializeQuiet();
-        if (!s.FileLoadKVR(path) || s.SingleCount() != clsTotoNo::kCount)
+        s.initializeQuiet();
+        if (!s.FileLoadKVR(path) || s.singleCount() != clsTotoNo::kCount)
             state.SkipWithError("open failed");
     }
 }

@@ -76,7 +76,7 @@ void BM_OpenDataFileInTheWindow(benchmark::State& state) {
     w.show();
     QApplication::processEvents();
     for (auto _ : state) {
-        w.state().NewPrediction();
+        w.state().newPrediction();
         if (!w.state().FileLoadKVR(path)) state.SkipWithError("open failed");
         QApplication::processEvents();
     }
@@ -112,7 +112,7 @@ void BM_GradeAfterAClickOnTheResultSheet(benchmark::State& state) {
     QApplication::processEvents();
     for (auto _ : state) {
         // The home cell of match 1 set, then cleared on the next click.
-        w.state().cCMulti().cMulti_MouseDown(1, 1, MouseLeft, 0);
+        w.state().pressCell(Sheet::Result, 1, 1, MouseLeft);
         w.checkPage()->hitGrid()->repaint();
     }
 }
@@ -148,7 +148,7 @@ void BM_ShowSinglesOf13Triples(benchmark::State& state) {
         state.ResumeTiming();
         w.imgMenu_Click(2);
         w.singlesPage()->repaint();
-        if (w.state().SingleCount() != clsTotoNo::kCount) state.SkipWithError("no singles");
+        if (w.state().singleCount() != clsTotoNo::kCount) state.SkipWithError("no singles");
     }
 }
 

@@ -1,5 +1,7 @@
 #include "cli/Cli.h"
 
+#include "cli/Arguments.h"
+
 #include <functional>
 #include <map>
 #include <optional>
@@ -28,41 +30,6 @@ struct Context {
 };
 
 using Command = std::function<int(Context&)>;
-
-// 13 groups of three mark digits (outcomes 1, 0, 2), joined by ",".
-std::optional<MultiMarks> parseMulti(const std::string& text) {
-    MultiMarks marks{};
-    std::size_t pos = 0;
-    for (int match = 1; match <= 13; ++match) {
-        if (match > 1) {
-            if (pos >= text.size() || text[pos] != ',') return std::nullopt;
-            ++pos;
-        }
-        if (pos + 3 > text.size()) return std::nullopt;
-        for (int column = 0; column < 3; ++column) {
-            const char c = text[pos + static_cast<std::size_t>(column)];
-            if (c < '0' || c > '3') return std::nullopt;
-            marks[static_cast<std::size_t>(column * 13 + match)] = static_cast<uint8_t>(c - '0');
-        }
-        pos += 3;
-    }
-    if (pos != text.size()) return std::nullopt;
-    return marks;
-}
-
-std::optional<int32_t> parseInt(const std::string& text) {
-    if (text.empty() || text.size() > 10) return std::nullopt;
-    std::size_t i = text[0] == '-' ? 1 : 0;
-    if (i == text.size()) return std::nullopt;
-    long long v = 0;
-    for (; i < text.size(); ++i) {
-        if (text[i] < '0' || text[i] > '9') return std::nullopt;
-        v = v * 10 + (text[i] - '0');
-    }
-    if (text[0] == '-') v = -v;
-    if (v < INT32_MIN || v > INT32_MAX) return std::nullopt;
-    return static_cast<int32_t>(v);
-}
 
 // The plain text of the help panel's last non-empty print (colour marks removed).
 std::string lastHelpText(const PatternSelection& selection) {
@@ -122,7 +89,7 @@ int cmdPatterns(Context& c) {
 int cmdExpand(Context& c) {
     if (c.args.size() != 2) return badArguments(c);
     const auto marks = parseMulti(c.args[0]);
-    const auto id = parseInt(c.args[1]);
+    const auto id = parseNumber(c.args[1]);
     if (!marks || !id) return badArguments(c);
     if (!loadProgramData(c.err)) return Failed;
     PatternSelection selection;
@@ -148,8 +115,8 @@ int cmdExpand(Context& c) {
 
 int cmdReport(Context& c) {
     if (c.args.empty() || c.args.size() > 2) return badArguments(c);
-    const auto id = parseInt(c.args[0]);
-    const auto n = c.args.size() == 2 ? parseInt(c.args[1]) : std::optional<int32_t>(0);
+    const auto id = parseNumber(c.args[0]);
+    const auto n = c.args.size() == 2 ? parseNumber(c.args[1]) : std::optional<int32_t>(0);
     if (!id || !n) return badArguments(c);
     if (!loadProgramData(c.err)) return Failed;
     const int32_t index = PatternTable().findID(*id);

@@ -8,11 +8,13 @@
 #include "app/Utf8.h"
 #include "app/basIniFile.h"
 #include "app/clsFileSystemObject.h"
+#include "cli/Arguments.h"
 #include "cli/Cli.h"
 #include "cli/Library.h"
 #include "cli/StreamMessages.h"
 #include "engine/PatternSelection.h"
 #include "engine/clsBrenvik.h"
+#include "engine/clsDrawMultiMenu.h"
 #include "files/clsClipboard.h"
 #include "files/clsFileMulti.h"
 #include "files/clsFileSingle.h"
@@ -20,6 +22,7 @@
 #include "lottery/CurrentRound.h"
 #include "official/clsXmlVote.h"
 #include "window/MainState.h"
+#include "window/PredictionFiles.h"
 
 namespace brenvik::cli {
 namespace {
@@ -31,12 +34,6 @@ std::string absolutePath(const std::string& name) {
     return ec ? name : p.string();
 }
 
-std::string extensionOf(const std::string& path) {
-    const std::string name = clsFileSystemObject().GetFileName(path);
-    const auto dot = name.rfind('.');
-    return dot == std::string::npos ? std::string() : name.substr(dot + 1);
-}
-
 std::string csvLine(const SingleRecord& s) {
     std::string line;
     for (std::size_t m = 1; m <= 13; ++m) {
@@ -44,35 +41,6 @@ std::string csvLine(const SingleRecord& s) {
         line += std::to_string(s.Outcome[m]);
     }
     return line;
-}
-
-std::optional<MultiMarks> parseMarks(const std::string& text) {
-    if (text.size() != 13 * 4 - 1) return std::nullopt;
-    MultiMarks marks{};
-    for (std::size_t match = 1; match <= 13; ++match) {
-        const std::size_t at = (match - 1) * 4;
-        if (match < 13 && text[at + 3] != ',') return std::nullopt;
-        for (std::size_t k = 0; k < 3; ++k) {
-            const char c = text[at + k];
-            if (c < '0' || c > '3') return std::nullopt;
-            marks[k * 13 + match] = static_cast<uint8_t>(c - '0');
-        }
-    }
-    return marks;
-}
-
-std::optional<int32_t> parseNumber(const std::string& text) {
-    if (text.empty() || text.size() > 11) return std::nullopt;
-    std::size_t i = text[0] == '-' ? 1 : 0;
-    if (i == text.size()) return std::nullopt;
-    long long v = 0;
-    for (; i < text.size(); ++i) {
-        if (text[i] < '0' || text[i] > '9') return std::nullopt;
-        v = v * 10 + (text[i] - '0');
-    }
-    if (text[0] == '-') v = -v;
-    if (v < INT32_MIN || v > INT32_MAX) return std::nullopt;
-    return static_cast<int32_t>(v);
 }
 
 // Keeps what the program would place on the clipboard.
@@ -89,10 +57,11 @@ class CapturedClipboard final : public Clipboard {
 
 bool openPrediction(const std::string& file, MainState& state, std::ostream& err) {
     // A CSV file's singles stand as they are; the other kinds are converted with the library.
-    if (!utf8::equalsIgnoreCase(extensionOf(file), "csv") && !loadProgramData(err)) return false;
+    if (PredictionFiles::kindOf(file) != PredictionFiles::Kind::Csv && !loadProgramData(err))
+        return false;
     basIniFile::LoadSettings();
-    state.InitializeQuiet();
-    return state.OpenPath(absolutePath(file));
+    state.initializeQuiet();
+    return state.openPath(absolutePath(file));
 }
 
 int openCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -102,17 +71,20 @@ int openCommand(const std::vector<std::string>& args, std::ostream& out, std::os
     }
     MainState state;
     if (!openPrediction(args[0], state, err)) return Failed;
-    const MultiMarks marks = state.Marks();
-    out << "Kaisaikai=" << state.Round() << '\n';
+    const MultiMarks marks = state.marks();
+    out << "Kaisaikai=" << state.round() << '\n';
     for (std::size_t m = 1; m <= 13; ++m) {
         char line[32];
-        std::snprintf(line, sizeof line, "Multi%02zu=%d%d%d\n", m, marks[m], marks[13 + m],
-                      marks[26 + m]);
+        const auto cell = [&](int32_t outcome) {
+            return marks[static_cast<std::size_t>(
+                clsDrawMultiMenu::CellIndex(outcome, static_cast<int32_t>(m)))];
+        };
+        std::snprintf(line, sizeof line, "Multi%02zu=%d%d%d\n", m, cell(1), cell(0), cell(2));
         out << line;
     }
-    out << "PatternID=" << state.Selection().LoadedPatternID() << '\n';
+    out << "PatternID=" << state.selection().LoadedPatternID() << '\n';
     std::string text;
-    for (const SingleRecord& s : state.Singles()) text += csvLine(s) + '\n';
+    for (const SingleRecord& s : state.singles()) text += csvLine(s) + '\n';
     out << text;
     return Ok;
 }
@@ -122,7 +94,7 @@ int saveKvrCommand(const std::vector<std::string>& args, std::ostream& out, std:
         err << usage();
         return BadArguments;
     }
-    const auto marks = parseMarks(args[0]);
+    const auto marks = parseMulti(args[0]);
     const auto id = parseNumber(args[1]);
     const auto round = parseNumber(args[2]);
     if (!marks || !id || !round) {
@@ -147,9 +119,8 @@ int saveKvrCommand(const std::vector<std::string>& args, std::ostream& out, std:
         return Failed;
     }
     // As the Save As command: a name without the extension gets it.
-    std::string path = absolutePath(args[3]);
-    if (!utf8::equalsIgnoreCase(extensionOf(path), "kvr")) path += ".kvr";
-    if (!clsTFileKVR().FileSaveKVR(path, *round, *marks, selection, vote)) return Failed;
+    const std::string path = PredictionFiles::dataFilePath(absolutePath(args[3]));
+    if (!PredictionFiles().saveData(path, *round, *marks, selection, vote)) return Failed;
     out << path << '\n';
     return Ok;
 }
@@ -162,7 +133,7 @@ int clipCommand(const std::vector<std::string>& args, std::ostream& out, std::os
     MainState state;
     if (!openPrediction(args[0], state, err)) return Failed;
     CapturedClipboard board;
-    if (!state.CopyToClipboard()) return Failed;
+    if (!state.copyToClipboard()) return Failed;
     out << toLf(board.text);
     return Ok;
 }

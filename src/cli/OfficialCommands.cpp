@@ -7,6 +7,7 @@
 
 #include "app/Messages.h"
 #include "app/basMain.h"
+#include "cli/Arguments.h"
 #include "cli/Cli.h"
 #include "cli/StreamMessages.h"
 #include "official/HttpTransport.h"
@@ -33,15 +34,10 @@ std::optional<Kind> parseKind(const std::string& text) {
     return std::nullopt;
 }
 
-std::optional<int32_t> parseRound(const std::string& text) {
-    if (text.empty() || text.size() > 9) return std::nullopt;
-    int32_t v = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9') return std::nullopt;
-        v = v * 10 + (c - '0');
-    }
-    if (v <= 0) return std::nullopt;
-    return v;
+// The official pages exist only for rounds from 1.
+std::optional<int32_t> positiveRound(const std::string& text) {
+    const auto round = parseRound(text);
+    return round && *round > 0 ? round : std::nullopt;
 }
 
 int usageError(std::ostream& err) {
@@ -106,7 +102,7 @@ bool startUpChecks(std::ostream& err) {
 int cmdPage(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     if (args.size() != 3) return usageError(err);
     const auto kind = parseKind(args[0]);
-    const auto round = parseRound(args[2]);
+    const auto round = positiveRound(args[2]);
     if (!kind || !round) return usageError(err);
     std::string html;
     if (!readPageFile(args[1], html, err)) return Failed;
@@ -148,7 +144,7 @@ int cmdPage(const std::vector<std::string>& args, std::ostream& out, std::ostrea
 int cmdFetch(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     if (args.size() != 2) return usageError(err);
     const auto kind = parseKind(args[0]);
-    const auto round = parseRound(args[1]);
+    const auto round = positiveRound(args[1]);
     if (!kind || !round) return usageError(err);
     if (!startUpChecks(err)) return Failed;
     // As the download commands: the download alone, without the question.

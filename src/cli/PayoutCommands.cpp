@@ -1,5 +1,7 @@
 #include "cli/PayoutCommands.h"
 
+#include "engine/clsDrawMultiMenu.h"
+
 #include <optional>
 
 #include "cli/Cli.h"
@@ -29,9 +31,10 @@ std::optional<MultiMarks> parseResult(const std::string& text) {
         const bool draw = c == '0' || c == '3';
         const bool away = c == '2' || c == '3';
         if (!home && !draw && !away && c != '-') return std::nullopt;
-        marks[j] = home;
-        marks[13 + j] = draw;
-        marks[26 + j] = away;
+        const auto match = static_cast<int32_t>(j);
+        marks[static_cast<std::size_t>(clsDrawMultiMenu::CellIndex(1, match))] = home;
+        marks[static_cast<std::size_t>(clsDrawMultiMenu::CellIndex(0, match))] = draw;
+        marks[static_cast<std::size_t>(clsDrawMultiMenu::CellIndex(2, match))] = away;
     }
     return marks;
 }
@@ -45,11 +48,11 @@ int payoutCommand(const std::vector<std::string>& args, std::ostream& out, std::
     if (!result) return badArguments(err);
     MainState state;
     if (!openPrediction(args[0], state, err)) return Failed;
-    if (!MoneyListModel::CheckVote(state.CurrentVote())) return Failed;
-    std::vector<int32_t> singles = state.SingleNumbers();
+    if (!MoneyListModel::CheckVote(state.currentVote())) return Failed;
+    std::vector<int32_t> singles = state.singleNumbers();
     if (singles.empty()) singles = MoneyListModel::OpeningSingles({});
     MoneyListModel list;
-    if (!list.Open(state.CurrentVote(), std::move(singles),
+    if (!list.Open(state.currentVote(), std::move(singles),
                    MoneyListModel::BuildResultFilter(*result)))
         return Failed;
     std::string chunk;
@@ -77,7 +80,7 @@ int gradeCommand(const std::vector<std::string>& args, std::ostream& out, std::o
     clsCheckLogic check;
     clsCheckLogic::ShowFlags show;
     show.fill(false);  // only the counts are printed
-    const GradingCounts counts = check.Grade(state.Singles(), *result, show);
+    const GradingCounts counts = check.Grade(state.singles(), *result, show);
     static const char* const names[] = {"1等", "2等", "3等", "4等", "等外"};
     for (std::size_t g = 0; g < 5; ++g) out << names[g] << '\t' << counts.Counts[g] << '\n';
     for (const std::string& line : clsPrizeText::Lines(counts)) out << line << '\n';

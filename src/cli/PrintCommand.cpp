@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "app/clsFileSystemObject.h"
+#include "cli/Arguments.h"
 #include "cli/Cli.h"
 #include "cli/FileCommands.h"
 #include "printing/MarkSheetPrint.h"
@@ -20,16 +21,6 @@ struct Arguments {
     bool test = false;
     std::optional<int32_t> round;
 };
-
-std::optional<int32_t> parseRound(const std::string& text) {
-    if (text.empty() || text.size() > 9) return std::nullopt;
-    int32_t v = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9') return std::nullopt;
-        v = v * 10 + (c - '0');
-    }
-    return v;
-}
 
 std::optional<Arguments> parse(const std::vector<std::string>& args) {
     Arguments a;
@@ -67,7 +58,7 @@ std::optional<FileSingles> readSingles(const std::string& path, std::ostream& er
     MainState state;
     if (!openPrediction(path, state, err)) return std::nullopt;
     state.SetQelData();
-    return FileSingles{state.SingleNumbers(), state.Round()};
+    return FileSingles{state.singleNumbers(), state.round()};
 }
 
 }  // namespace

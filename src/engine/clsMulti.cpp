@@ -15,7 +15,6 @@
 #include "app/clsFileSystemObject.h"
 #include "engine/clsBrenvik.h"
 #include "lottery/CurrentRound.h"
-#include "official/clsResult.h"
 
 namespace brenvik {
 
@@ -42,7 +41,9 @@ clsMulti::clsMulti() = default;
 clsMulti::~clsMulti() = default;
 
 // One counting rule for the whole program: the pattern list reads the same summary.
-MultiSummary clsMulti::Summary(const MultiMarks& marks) { return clsBrenvik::GetMultiSummary(marks); }
+MultiSummary clsMulti::Summary(const MultiMarks& marks) {
+    return clsBrenvik::GetMultiSummary(marks);
+}
 
 bool clsMulti::ShapeDiffers(const MultiSummary& a, const MultiSummary& b) {
     return a.Singles != b.Singles || a.Doubles != b.Doubles || a.Triples != b.Triples;
@@ -109,23 +110,6 @@ void clsMulti::SetResult(const std::array<uint8_t, 14>& lotResults) {
     });
 }
 
-void clsMulti::OwnerForm(OwnerWindow* objOwnerForm) {
-    owner_ = objOwnerForm;
-    if (result_) result_->Initialize(owner_);
-}
-
-clsResult& clsMulti::result() {
-    if (!result_) {
-        result_ = std::make_unique<clsResult>();
-        result_->Initialize(owner_);
-    }
-    return *result_;
-}
-
-bool clsMulti::officialResultCached(int32_t round) {
-    return result().GetResult(round, "", 1, false);
-}
-
 std::string clsMulti::ResultUserFileName(int32_t lngRound) {
     const std::string digits = std::to_string(lngRound);
     return "Brenvik_Result_" + std::string(digits.size() < 3 ? 3 - digits.size() : 0, '0') +
@@ -137,7 +121,6 @@ bool clsMulti::SaveResultUser() {
     if (round <= 0) return false;
     const std::string name = ResultUserFileName(round);
     try {
-        if (officialResultCached(round)) return false;
         bool marked = false;
         std::string text;
         for (int32_t m = 1; m <= 13; ++m) {
@@ -200,7 +183,6 @@ bool clsMulti::LoadResultUser() {
     const std::string name = ResultUserFileName(round);
     bool loaded = false;
     guarded("LoadResultUser", [&] {
-        if (officialResultCached(round)) return;
         clsFileSystemObject fso;
         const std::string path = fso.BuildPath(programFolder().dataPath("Temp"), name);
         MultiMarks marks{};
@@ -258,35 +240,6 @@ void clsMulti::cMulti_MouseDown(int32_t intOutcome, int32_t intMatch, int32_t in
                                 int32_t /*intShift*/) {
     guarded("cMulti_MouseDown",
             [&] { click(intOutcome, intMatch, intButton, basIniFile::values().MarkLeft != 0); });
-}
-
-void clsMulti::cMulti_DloadClick() {
-    guarded("cMulti_DloadClick", [this] {
-        const int32_t round = CurrentRound();
-        if (round <= 0) {
-            showInformation(" 結果情報",
-                            "開催回が指定されていません。\r\n"
-                            "左上の[GameLoad]より試合データを読み込んでください。");
-            return;
-        }
-        bool question = false;
-        DloadClickBefore.raise(question);
-        clsResult& store = result();
-        if (store.GetResult(round, "", 1 | 2, question)) {
-            const ResultRecord record = store.Result();
-            std::array<uint8_t, 14> lot{};
-            for (std::size_t m = 1; m <= 13; ++m) lot[m] = record.Matches[m].LotResult;
-            SetResult(lot);
-            DloadClick.raise();
-            return;
-        }
-        if (store.Cancel()) return;
-        if (store.Unpublished()) {
-            showInformation(" 結果情報", "現在、この開催回のくじ結果は発表されていません。");
-        } else {
-            showWarning(" 結果情報", "インターネットよりダウンロードに失敗しました。");
-        }
-    });
 }
 
 }  // namespace brenvik

@@ -3,7 +3,6 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <string>
 
 #include "engine/MultiTypes.h"
@@ -11,9 +10,6 @@
 #include "engine/clsDrawMultiMenu.h"
 
 namespace brenvik {
-
-class OwnerWindow;
-class clsResult;
 
 // A multi: the marks of one round's prediction (selection mode 0) or of its result
 // (selection mode 1), the editing operations the mark sheet calls, and the events that tell
@@ -33,11 +29,6 @@ class clsMulti {
     Signal<> SelectChange;
     // After SelectChange, when the pattern list must be rebuilt.
     Signal<> PatternChange;
-    // Before the result download of the download button: the subscriber sets whether the
-    // user is asked before connecting.
-    Signal<bool&> DloadClickBefore;
-    // After a downloaded result was placed into the marks.
-    Signal<> DloadClick;
 
     clsMulti();
     ~clsMulti();
@@ -63,16 +54,12 @@ class clsMulti {
     // match unmarked.
     void SetResult(const std::array<uint8_t, 14>& lotResults);
 
-    // The window that owns the result store's downloads (the sheet's parent form).
-    void OwnerForm(OwnerWindow* objOwnerForm);
-
     // The hand-made result marks of the current round, kept in SysData/Temp as
-    // Brenvik_Result_NNN.dat until the official result is cached. SaveResultUser: true when
-    // the official result is not cached (the marks, if any, were written); false with no
-    // round, with the result cached, or when the write failed (reported).
+    // Brenvik_Result_NNN.dat while the official result is not cached (the owner, who keeps
+    // the result store, calls these only then). SaveResultUser: true when the marks, if any,
+    // were written; false with no round or when the write failed (reported).
     bool SaveResultUser();
-    // Without a cached official result: the kept marks, or no marks when none are kept; true
-    // when the marks were replaced so.
+    // The kept marks, or no marks when none are kept; true when the marks were replaced so.
     bool LoadResultUser();
     // "Brenvik_Result_" + round (at least three digits) + ".dat" in SysData/Temp.
     static std::string ResultUserFileName(int32_t lngRound);
@@ -84,22 +71,16 @@ class clsMulti {
                           int32_t intShift);
     void cMulti_RandomClick() { Random(); }
     void cMulti_CancelClick() { Clear(); }
-    // The result of the current round from the cache or by download, into the marks.
-    void cMulti_DloadClick();
     void cMulti_DividendClick() {}
 
   private:
     void replaceMarks(const MultiMarks& marks);
-    clsResult& result();
-    bool officialResultCached(int32_t round);
     void click(int32_t outcome, int32_t match, int32_t button, bool markLeft);
 
     MultiMarks marks_{};
     int32_t selectMode_ = 0;
     RoleMenuPresenter roleMenu_;
     clsDrawMultiMenu menu_;
-    OwnerWindow* owner_ = nullptr;
-    std::unique_ptr<clsResult> result_;  // made at its first use
 };
 
 }  // namespace brenvik

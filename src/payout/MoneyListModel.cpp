@@ -75,13 +75,6 @@ bool MoneyListModel::CheckVote(const VoteRecord& vote) {
     return false;
 }
 
-std::string MoneyListModel::Caption(const VoteRecord& vote) {
-    char asOf[32];
-    std::snprintf(asOf, sizeof asOf, "%04d/%02d/%02d %02d:%02d", vote.AsOf.year(),
-                  vote.AsOf.month(), vote.AsOf.day(), vote.AsOf.hour(), vote.AsOf.minute());
-    return " 第" + std::to_string(vote.Kaisaikai) + "回 " + asOf + " 推定配当";
-}
-
 void MoneyListModel::Fill(const VoteRecord& vote, std::vector<int32_t> singles,
                           const ResultFilter& filter) {
     BusyScope busy;
@@ -257,17 +250,6 @@ void MoneyListModel::UncheckSelected() {
     }
 }
 
-std::string MoneyListModel::InitialStatusText() const {
-    return " パターン総数: " + std::to_string(RowCount());
-}
-
-std::string MoneyListModel::StatusText(int32_t keyCode) const {
-    const std::string selected =
-        IsNavigationKey(keyCode) ? "Enter" : std::to_string(selectedCount_);
-    return InitialStatusText() + " ／ 選択数: " + selected +
-           " ／ チェック数: " + std::to_string(checkedCount_);
-}
-
 std::string MoneyListModel::TickedCsv() const {
     std::string text;
     for (const int32_t index : order_) {
@@ -291,64 +273,6 @@ bool MoneyListModel::SaveTicked(const std::string& strFileName) const {
     }
     clsFileStream writer;
     return writer.SaveToFile(strFileName, TickedCsv());
-}
-
-std::string MoneyListModel::ProposedFileName(int32_t lngRound) {
-    char number[16];
-    std::snprintf(number, sizeof number, "%03d", lngRound);
-    return std::string("Qel-") + number + ".csv";
-}
-
-MoneyWindowPlacement MoneyListModel::ReadPlacement(const Settings& settings) {
-    MoneyWindowPlacement placement;
-    for (std::size_t c = 0; c < placement.widths.size(); ++c)
-        placement.widths[c] = Columns()[c].width;
-    // A hand-edited or damaged value is ignored as a whole, so that the window still opens.
-    if (const auto rect = WholeNumbers(settings.WindowMoney);
-        rect && rect->size() >= 4 && (*rect)[2] > 0 && (*rect)[3] > 0) {
-        placement.applied = true;
-        placement.left = (*rect)[0];
-        placement.top = (*rect)[1];
-        placement.width = (*rect)[2];
-        placement.height = (*rect)[3];
-    }
-    if (const auto widths = WholeNumbers(settings.WindowMoneyColumn)) {
-        const bool sane = std::all_of(widths->begin(), widths->end(),
-                                      [](int32_t w) { return w <= MaxColumnWidth; });
-        for (std::size_t c = 0; sane && c < widths->size() && c < placement.widths.size(); ++c)
-            if ((*widths)[c] >= 0) placement.widths[c] = (*widths)[c];
-        placement.widthsApplied = sane;
-    }
-    return placement;
-}
-
-std::optional<std::vector<int32_t>> MoneyListModel::WholeNumbers(const std::string& strText) {
-    if (strText.empty()) return std::nullopt;
-    std::size_t start = 0;
-    while (true) {
-        const auto comma = strText.find(',', start);
-        const std::string piece = strText.substr(start, comma - start);
-        // Only whole numbers: StringToLongList would read a damaged piece as 0.
-        if (!classic::isNumeric(piece) || piece.find_first_of(".eEdD&") != std::string::npos)
-            return std::nullopt;
-        try {
-            (void)classic::toLong(piece);
-        } catch (const std::exception&) {
-            return std::nullopt;
-        }
-        if (comma == std::string::npos) break;
-        start = comma + 1;
-    }
-    return basIniFile::StringToLongList(strText);
-}
-
-void MoneyListModel::StorePlacement(Settings& settings, double left, double top, double width,
-                                    double height, const std::array<int32_t, 25>& widths) {
-    settings.WindowMoney =
-        basIniFile::LongListToString({classic::toLong(left), classic::toLong(top),
-                                      classic::toLong(width), classic::toLong(height)});
-    settings.WindowMoneyColumn =
-        basIniFile::LongListToString(std::vector<int32_t>(widths.begin(), widths.begin() + 24));
 }
 
 }  // namespace brenvik

@@ -23,14 +23,6 @@ struct MoneyColumn {
     ColumnAlignment alignment;
 };
 
-// Where the payout window opens and how wide its columns are, from the settings.
-struct MoneyWindowPlacement {
-    bool applied = false;                             // a stored position was found
-    double left = 0, top = 0, width = 0, height = 0;  // twips
-    std::array<int32_t, 25> widths{};
-    bool widthsApplied = false;  // stored column widths were found
-};
-
 // The payout window's list as a model a virtual list view reads cell by cell: rows keep
 // numbers only and the texts are made when asked for, so a multi of 1,594,323 singles costs
 // a few dozen bytes a row. Rows are addressed by their position in the current order; the
@@ -54,8 +46,6 @@ class MoneyListModel {
 
     // False, after the information box, when there is no vote status to estimate from.
     static bool CheckVote(const VoteRecord& vote);
-    // " 第" + round + "回 " + as-of "yyyy/mm/dd hh:nn" + " 推定配当".
-    static std::string Caption(const VoteRecord& vote);
 
     // Fills the rows. A vote status that cannot be estimated (a match without votes) throws;
     // singles whose estimate fails show 0 and are reported together, once, after the fill.
@@ -89,31 +79,11 @@ class MoneyListModel {
     int32_t CheckedCount() const { return checkedCount_; }
     int32_t SelectedCount() const { return selectedCount_; }
 
-    // " パターン総数: " + rows (the text the window opens with).
-    std::string InitialStatusText() const;
-    // The full status text; `keyCode` is the key being pressed (0 for none): 33 to 40 move
-    // the cursor, while they are held the selection count reads "Enter".
-    std::string StatusText(int32_t keyCode = 0) const;
-    static bool IsNavigationKey(int32_t keyCode) { return keyCode >= 33 && keyCode <= 40; }
-
     // The ticked rows in the current order, 13 outcomes joined by "," and CR LF each.
     std::string TickedCsv() const;
     // Writes TickedCsv to the file (CP932, replacing it, making folders). With no ticked row
     // the warning box and false.
     bool SaveTicked(const std::string& strFileName) const;
-    // "Qel-" + round with at least three digits + ".csv".
-    static std::string ProposedFileName(int32_t lngRound);
-
-    // WindowMoney (left, top, width, height) and WindowMoneyColumn (widths by index, negatives
-    // skipped). A value that is not a list of whole numbers (or a WindowMoney of fewer than
-    // four, or without a size) is ignored, as is a column width beyond MaxColumnWidth.
-    static MoneyWindowPlacement ReadPlacement(const Settings& settings);
-    // The numbers of a stored list; nullopt when empty or when any piece is no whole number.
-    static std::optional<std::vector<int32_t>> WholeNumbers(const std::string& strText);
-    static constexpr int32_t MaxColumnWidth = 10000;
-    // The window's rectangle rounded to whole twips and the widths of columns 0 to 23.
-    static void StorePlacement(Settings& settings, double left, double top, double width,
-                               double height, const std::array<int32_t, 25>& widths);
 
   private:
     struct Row {

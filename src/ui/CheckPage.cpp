@@ -3,7 +3,7 @@
 #include <QCheckBox>
 #include <QPushButton>
 
-#include "engine/clsDrawMultiMenu.h"
+#include "ui/toolkit/Widgets.h"
 #include "ui/views/GameListView.h"
 #include "ui/views/GameNoView.h"
 #include "ui/views/HitGridView.h"
@@ -14,20 +14,9 @@
 #include "window/MainState.h"
 
 namespace brenvik::ui {
-namespace {
-
-QRect scaled(const Rect& r) {
-    return ViewScale::Screen().toWidget(QRect(r.x, r.y, r.w, r.h));
-}
-
-}  // namespace
-
 CheckPage::CheckPage(MainState& state, QWidget* parent) : QWidget(parent), state_(state) {
     setObjectName(QStringLiteral("picCheckBase"));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    setPalette(pal);
+    whiteBackground(this);
 
     picCGame_ = new GameListView(this);
     picCGame_->setObjectName(QStringLiteral("picCGame"));
@@ -39,7 +28,7 @@ CheckPage::CheckPage(MainState& state, QWidget* parent) : QWidget(parent), state
     picCMulti_->setKind(SheetKind::Result);
     picCheck_ = new HitGridView(this);
     picCheck_->setObjectName(QStringLiteral("picCheck"));
-    picCheck_->setCheck(&state_.Check());
+    picCheck_->setCheck(&state_.check());
     picPrize_ = new PrizeView(this);
     picPrize_->setObjectName(QStringLiteral("picPrize"));
 
@@ -47,9 +36,9 @@ CheckPage::CheckPage(MainState& state, QWidget* parent) : QWidget(parent), state
     for (int i = 1; i <= 5; ++i) {
         auto* box = new QCheckBox(QString::fromUtf8(captions[i - 1]), this);
         box->setObjectName(QStringLiteral("chkPrize(%1)").arg(i));
-        box->setChecked(state_.PrizeShow()[static_cast<std::size_t>(i - 1)]);
+        box->setChecked(state_.prizeShow()[static_cast<std::size_t>(i - 1)]);
         box->setAutoFillBackground(true);
-        connect(box, &QCheckBox::toggled, this, [this, i](bool on) { state_.SetPrizeShow(i, on); });
+        connect(box, &QCheckBox::toggled, this, [this, i](bool on) { state_.setPrizeShow(i, on); });
         chkPrize_[static_cast<std::size_t>(i - 1)] = box;
     }
     cmdMoney_ = new QPushButton(QStringLiteral("推定"), this);
@@ -58,15 +47,12 @@ CheckPage::CheckPage(MainState& state, QWidget* parent) : QWidget(parent), state
 
     connect(picCMulti_, &MarkSheetView::cellPressed, this,
             [this](int outcome, int match, Qt::MouseButton button, QPoint) {
-                const int32_t which = button == Qt::LeftButton    ? MouseLeft
-                                      : button == Qt::RightButton ? MouseRight
-                                                                  : 0;
-                state_.cCMulti().cMulti_MouseDown(outcome, match, which, 0);
+                state_.pressCell(Sheet::Result, outcome, match, MarkSheetView::buttonCode(button));
             });
     connect(picCMulti_, &MarkSheetView::dloadClicked, this,
-            [this] { state_.cCMulti().cMulti_DloadClick(); });
+            [this] { state_.pressResultDownload(); });
     connect(picCMulti_, &MarkSheetView::cancelClicked, this,
-            [this] { state_.cCMulti().cMulti_CancelClick(); });
+            [this] { state_.pressCancel(Sheet::Result); });
 }
 
 void CheckPage::ApplyDrawSize(int32_t drawSize) {
@@ -84,16 +70,16 @@ void CheckPage::ApplyDrawSize(int32_t drawSize) {
 }
 
 void CheckPage::RefreshResultMarks() {
-    picCMulti_->setMarks(state_.cCMulti().GetMarks());
+    picCMulti_->setMarks(state_.resultMarks());
 }
 
 void CheckPage::RefreshGrading() {
     picCheck_->refresh();
-    picPrize_->setCounts(state_.Counts());
+    picPrize_->setCounts(state_.counts());
 }
 
 void CheckPage::RefreshCountBox() {
-    picCGameNo_->setText(state_.CountBox(1));
+    picCGameNo_->setText(state_.countBox(1));
 }
 
 }  // namespace brenvik::ui

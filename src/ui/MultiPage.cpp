@@ -5,9 +5,9 @@
 #include <QListWidget>
 #include <QMenu>
 
-#include "engine/clsDrawMultiMenu.h"
 #include "ui/toolkit/PictureLabel.h"
 #include "ui/toolkit/QtText.h"
+#include "ui/toolkit/Widgets.h"
 #include "ui/views/GameListView.h"
 #include "ui/views/GameNoView.h"
 #include "ui/views/HelpTextView.h"
@@ -19,25 +19,6 @@
 #include "window/MainState.h"
 
 namespace brenvik::ui {
-namespace {
-
-QRect scaled(const Rect& r) {
-    return ViewScale::Screen().toWidget(QRect(r.x, r.y, r.w, r.h));
-}
-
-void place(QWidget* w, const Rect& r) {
-    w->setGeometry(scaled(r));
-}
-
-void whiteBackground(QWidget* w) {
-    w->setAutoFillBackground(true);
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    w->setPalette(pal);
-}
-
-}  // namespace
-
 MultiPage::MultiPage(MainState& state, QWidget* parent) : QWidget(parent), state_(state) {
     setObjectName(QStringLiteral("picMulti"));
     whiteBackground(this);
@@ -61,20 +42,18 @@ MultiPage::MultiPage(MainState& state, QWidget* parent) : QWidget(parent), state
     mnuYosou_Taikou_ = mnuYosou_->addAction(QStringLiteral("対抗(自動)"));
     mnuYosou_Ana_ = mnuYosou_->addAction(QStringLiteral("穴"));
     for (QAction* a : {mnuYosou_Honmei_, mnuYosou_Taikou_, mnuYosou_Ana_}) a->setCheckable(true);
-    state_.cMulti().PopupMenu([this](const RoleMenuState& s) { return ShowRoleMenu(s); });
 
-    connect(picSelect_, &MarkSheetView::cellPressed, this,
-            [this](int outcome, int match, Qt::MouseButton button, QPoint globalPos) {
-                const int32_t which = button == Qt::LeftButton    ? MouseLeft
-                                      : button == Qt::RightButton ? MouseRight
-                                                                  : 0;
-                popupAt_ = globalPos;
-                state_.cMulti().cMulti_MouseDown(outcome, match, which, 0);
-            });
-    connect(picSelect_, &MarkSheetView::randomClicked, this,
-            [this] { state_.cMulti().cMulti_RandomClick(); });
+    connect(
+        picSelect_, &MarkSheetView::cellPressed, this,
+        [this](int outcome, int match, Qt::MouseButton button, QPoint globalPos) {
+            // The role menu of a right click opens where the mouse was pressed.
+            state_.pressCell(
+                Sheet::Prediction, outcome, match, MarkSheetView::buttonCode(button),
+                [this, globalPos](const RoleMenuState& s) { return ShowRoleMenu(s, globalPos); });
+        });
+    connect(picSelect_, &MarkSheetView::randomClicked, this, [this] { state_.pressRandom(); });
     connect(picSelect_, &MarkSheetView::cancelClicked, this,
-            [this] { state_.cMulti().cMulti_CancelClick(); });
+            [this] { state_.pressCancel(Sheet::Prediction); });
 
     BuildPatternPanel();
     BuildShortcutPanel();
@@ -95,8 +74,12 @@ void MultiPage::BuildPatternPanel() {
     lstQel_->setFont(fixed);
     lstQel_->setSelectionMode(QAbstractItemView::SingleSelection);
     lstQel_->setUniformItemSizes(true);
+    // The arrow keys change the current row; a click counts also on the row already chosen.
     connect(lstQel_, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (!quiet_ && row >= 0) state_.lstQel_Click(row);
+        if (!quiet_ && row >= 0) state_.selectPattern(row);
+    });
+    connect(lstQel_, &QListWidget::clicked, this, [this](const QModelIndex& index) {
+        if (!quiet_ && index.isValid()) state_.selectPattern(index.row());
     });
     lblQelNote_ = new QLabel(picRiron_);
     lblQelNote_->setObjectName(QStringLiteral("lblQelNote"));
@@ -149,7 +132,6 @@ void MultiPage::BuildShortcutPanel() {
 void MultiPage::ApplyDrawSize(int32_t drawSize) {
     drawSize_ = drawSize;
     const auto m = MainLayout::Multi(drawSize);
-    // Each object is placed, then drawn, so that the next can use the size of the last.
     picGame_->move(scaled(m.picGame).topLeft());
     picGame_->setDrawSize(drawSize);
     picGameNo_->move(scaled(m.picGameNo).topLeft());
@@ -176,18 +158,18 @@ void MultiPage::PlacePatternPanel() {
     place(lblQelTitle_, p.lblQelTitle);
     place(lstQel_, p.lstQel);
     place(lblQelNote_, p.lblQelNote);
-    PictureText text = state_.Selection().Help();
+    PictureText text = state_.selection().Help();
     text.Left(m.helpLeft);
     text.Top(m.helpTop);
     help_->setText(text);
 }
 
 void MultiPage::RefreshMarks() {
-    picSelect_->setMarks(state_.Marks());
+    picSelect_->setMarks(state_.marks());
 }
 
 void MultiPage::RefreshPatterns() {
-    const PatternSelection& s = state_.Selection();
+    const PatternSelection& s = state_.selection();
     quiet_ = true;
     const auto& rows = s.lstQel();
     if (lstQel_->count() != static_cast<int>(rows.size()) || lstQel_->count() == 0 ||
@@ -210,15 +192,15 @@ void MultiPage::RefreshPatterns() {
 }
 
 void MultiPage::RefreshCountBox() {
-    picGameNo_->setText(state_.CountBox(0));
+    picGameNo_->setText(state_.countBox(0));
 }
 
 void MultiPage::RefreshFilePictures() {
-    const bool single = state_.SingleMode();
+    const bool single = state_.singleMode();
     imgFileMultiSave_->setVisible(!single);
     imgFileMultiSaveD_->setVisible(single);
     // The overwrite picture lies over the save picture while there are unsaved changes.
-    imgFileMultiSave2_->setVisible(state_.OverwriteVisible());
+    imgFileMultiSave2_->setVisible(state_.overwriteVisible());
     imgFileMultiSave2_->raise();
 }
 
@@ -227,14 +209,14 @@ void MultiPage::SetSinglesRowVisible(bool visible) {
         p->setVisible(visible);
 }
 
-uint8_t MultiPage::ShowRoleMenu(const RoleMenuState& s) {
+uint8_t MultiPage::ShowRoleMenu(const RoleMenuState& s, QPoint at) {
     QAction* items[3] = {mnuYosou_Honmei_, mnuYosou_Taikou_, mnuYosou_Ana_};
     for (std::size_t i = 0; i < 3; ++i) {
         items[i]->setChecked(s.items[i].checked);
         items[i]->setEnabled(s.items[i].enabled);
         items[i]->setData(static_cast<int>(s.items[i].role));
     }
-    const QAction* chosen = mnuYosou_->exec(popupAt_);
+    const QAction* chosen = mnuYosou_->exec(at);
     return chosen ? static_cast<uint8_t>(chosen->data().toInt()) : 0;
 }
 

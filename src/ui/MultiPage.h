@@ -64,7 +64,8 @@ class MultiPage : public QWidget {
     void BuildPatternPanel();
     void BuildShortcutPanel();
     void PlacePatternPanel();
-    uint8_t ShowRoleMenu(const RoleMenuState& state);
+    // mnuYosou at a point of the screen; the chosen role, 0 for none.
+    uint8_t ShowRoleMenu(const RoleMenuState& state, QPoint at);
 
     MainState& state_;
     int32_t drawSize_ = 0;
@@ -90,7 +91,6 @@ class MultiPage : public QWidget {
     QAction* mnuYosou_Honmei_ = nullptr;
     QAction* mnuYosou_Taikou_ = nullptr;
     QAction* mnuYosou_Ana_ = nullptr;
-    QPoint popupAt_;
     bool quiet_ = false;
 };
 

@@ -3,12 +3,13 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRect>
+#include "ui/views/ViewColours.h"
 
 namespace brenvik::ui {
 namespace {
 
-const QColor kLine(254, 55, 67);
-const QColor kStripe(254, 217, 211);
+const QColor kLine = ViewColours::BrandRed();
+const QColor kStripe = ViewColours::BrandPink();
 
 QColor ink(bool selected) {
     return selected ? kLine : QColor(90, 90, 90);

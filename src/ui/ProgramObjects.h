@@ -5,7 +5,8 @@
 
 namespace brenvik::ui {
 
-// The lottery object that every window shares; the start-up creates it.
+// The lottery object of the start-up's step. It holds no state, so the windows make their
+// own where they need one; nothing reads this one.
 std::optional<clsToto>& SharedToto();
 
 }  // namespace brenvik::ui

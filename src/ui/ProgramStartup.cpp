@@ -66,7 +66,7 @@ void ProgramStartup::showMainWindow() {
     const auto absolute = std::filesystem::absolute(fileToOpen_, ec);
     const std::string path = ec ? fileToOpen_ : absolute.string();
     frmMain* window = main_.get();
-    QTimer::singleShot(0, window, [window, path] { window->state().OpenPath(path); });
+    QTimer::singleShot(0, window, [window, path] { window->state().openPath(path); });
 }
 
 }  // namespace brenvik::ui

@@ -14,6 +14,7 @@
 #include "ui/MainMenu.h"
 #include "ui/PageIcons.h"
 #include "ui/toolkit/QtText.h"
+#include "ui/toolkit/Widgets.h"
 #include "window/MainState.h"
 
 namespace brenvik::ui {
@@ -43,7 +44,7 @@ QLabel* caption(const char* text, QWidget* parent) {
 RoundListPage::RoundListPage(MainState& state, const MainMenu& menu, QWidget* parent)
     : QWidget(parent), state_(state), menu_(menu) {
     setObjectName(QStringLiteral("picGameList"));
-    setAutoFillBackground(true);
+    whiteBackground(this);
 
     picGameListView_ = new QTableWidget(0, 3, this);
     picGameListView_->setObjectName(QStringLiteral("picGameListView"));
@@ -86,13 +87,13 @@ RoundListPage::RoundListPage(MainState& state, const MainMenu& menu, QWidget* pa
         cmdOfficialDownload_[i] = new QPushButton(QString::fromUtf8(captions[i]), this);
         cmdOfficialDownload_[i]->setObjectName(QStringLiteral("cmdOfficialDownload(%1)").arg(i));
         connect(cmdOfficialDownload_[i], &QPushButton::clicked, this,
-                [this, i] { state_.OfficialDownload(i); });
+                [this, i] { state_.officialDownload(i); });
     }
     lblMaker_ = caption("Talvenmooreよりダウンロード", this);
     cmdTalvenmooreDownload_ = new QPushButton(QStringLiteral("海外チーム名"), this);
     cmdTalvenmooreDownload_->setObjectName(QStringLiteral("cmdTalvenmooreDownload"));
     connect(cmdTalvenmooreDownload_, &QPushButton::clicked, this,
-            [this] { state_.TalvenmooreDownload(); });
+            [this] { state_.talvenmooreDownload(); });
 
     RefreshRows();
     RefreshEntry();
@@ -124,7 +125,7 @@ void RoundListPage::Place() {
 }
 
 void RoundListPage::RefreshRows() {
-    const auto& rows = state_.RoundList().Rows();
+    const auto& rows = state_.roundList().Rows();
     quiet_ = true;
     picGameListView_->clearSelection();
     picGameListView_->setRowCount(static_cast<int>(rows.size()));
@@ -149,7 +150,7 @@ void RoundListPage::RefreshRows() {
 }
 
 void RoundListPage::RefreshSelection() {
-    const clsScheduleList& list = state_.RoundList();
+    const clsScheduleList& list = state_.roundList();
     quiet_ = true;
     const int selected = list.SelectedIndex();
     if (selected < 0 || selected >= picGameListView_->rowCount()) {
@@ -157,15 +158,17 @@ void RoundListPage::RefreshSelection() {
     } else {
         picGameListView_->selectRow(selected);
         picGameListView_->setCurrentCell(selected, 0, QItemSelectionModel::NoUpdate);
+        // A row the user chose in the list stays where the user sees it; any other change
+        // brings the list's top row into view.
         const int top = list.TopIndex();
-        if (top >= 0 && top < picGameListView_->rowCount())
+        if (state_.roundListScroll() && top >= 0 && top < picGameListView_->rowCount())
             picGameListView_->verticalScrollBar()->setValue(top);
     }
     quiet_ = false;
 }
 
 void RoundListPage::RefreshEntry() {
-    const QString text = toQ(state_.RoundEntry());
+    const QString text = toQ(state_.roundEntry());
     if (txtScheduleNo_->text() == text) return;
     quiet_ = true;
     bool number = false;
@@ -175,7 +178,7 @@ void RoundListPage::RefreshEntry() {
 }
 
 void RoundListPage::RefreshAvailability() {
-    const DownloadAvailability& a = state_.Availability();
+    const DownloadAvailability& a = state_.availability();
     for (int i = 0; i < 3; ++i) {
         cmdOfficialDownload_[i]->setEnabled(a.Official[static_cast<std::size_t>(i)]);
         menu_.mnuData_OfficialDownload[static_cast<std::size_t>(i)]->setEnabled(
@@ -191,15 +194,15 @@ void RoundListPage::FocusList() {
 
 void RoundListPage::txtScheduleNo_Change(const QString& text) {
     if (quiet_) return;
-    const bool found = state_.SetRoundEntry(fromQ(text), RoundEntrySource::Typing);
+    const bool found = state_.setRoundEntry(fromQ(text), RoundEntrySource::Typing);
     // A round of the list takes the focus to its row; any other keeps it here for typing on.
-    if (found && state_.Round() > 0) FocusList();
+    if (found && state_.round() > 0) FocusList();
 }
 
 void RoundListPage::picGameListView_SelectionChanged() {
     if (quiet_) return;
     const auto rows = picGameListView_->selectionModel()->selectedRows();
-    state_.RoundList().SelectIndex(rows.isEmpty() ? -1 : rows.first().row());
+    state_.roundList().SelectIndex(rows.isEmpty() ? -1 : rows.first().row());
 }
 
 }  // namespace brenvik::ui

@@ -1,5 +1,6 @@
 #include "ui/SinglesPage.h"
 
+#include "ui/toolkit/Widgets.h"
 #include "ui/views/SinglesView.h"
 #include "ui/views/ViewScale.h"
 #include "window/MainState.h"
@@ -9,14 +10,11 @@ namespace brenvik::ui {
 
 SinglesPage::SinglesPage(MainState& state, QWidget* parent) : QWidget(parent), state_(state) {
     setObjectName(QStringLiteral("picSingle"));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    setPalette(pal);
+    whiteBackground(this);
     cSingle_ = new SinglesView(this);
     cSingle_->setObjectName(QStringLiteral("picList"));
     connect(cSingle_, &SinglesView::cellClicked, this, [this](int single, int match, int outcome) {
-        if (state_.EditSingle(single, match, outcome)) cSingle_->refreshSingle(single);
+        if (state_.editSingle(single, match, outcome)) cSingle_->refreshSingle(single);
     });
 }
 
@@ -26,14 +24,14 @@ void SinglesPage::ApplyDrawSize(int32_t drawSize) {
 }
 
 void SinglesPage::ShowSingles() {
-    cSingle_->setEditMode(state_.SingleMode());
-    if (state_.SingleCount() == 0) {
+    cSingle_->setEditMode(state_.singleMode());
+    if (state_.singleCount() == 0) {
         cSingle_->Clear();
         return;
     }
     // The view asks for the ten singles of the page it shows, never for all of them.
-    cSingle_->setSingles(state_.SingleCount(), [this](int32_t n) {
-        return clsCheckLogic::SingleMarks(state_.Singles()[static_cast<std::size_t>(n - 1)]);
+    cSingle_->setSingles(state_.singleCount(), [this](int32_t n) {
+        return clsCheckLogic::SingleMarks(state_.singles()[static_cast<std::size_t>(n - 1)]);
     });
 }
 

@@ -9,6 +9,7 @@
 
 #include "app/Shell.h"
 #include "ui/toolkit/QtText.h"
+#include "ui/toolkit/Widgets.h"
 #include "window/AboutText.h"
 
 namespace brenvik::ui {
@@ -51,13 +52,12 @@ QLabel* placedLabel(QWidget* parent, const char* name, const QString& text, int 
 
 }  // namespace
 
-frmAbout::frmAbout(QWidget* owner, bool blnOwnerTopMost, const std::string& strVersion)
-    : QDialog(owner) {
+frmAbout::frmAbout(QWidget* owner, bool ownerOnTop, const std::string& version) : QDialog(owner) {
     setObjectName(QStringLiteral("frmAbout"));
     setAttribute(Qt::WA_DeleteOnClose, false);
     setWindowTitle(QStringLiteral(" バージョン情報"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    if (blnOwnerTopMost) setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    stayOnTopWith(this, ownerOnTop);
     setFont(QFont(QStringLiteral("ＭＳ ゴシック"), 9));
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, Qt::white);
@@ -71,7 +71,7 @@ frmAbout::frmAbout(QWidget* owner, bool blnOwnerTopMost, const std::string& strV
     imgApp->setGeometry(16, 8, 64, 64);
     imgApp->setPixmap(appPicture());
     lblTitle = placedLabel(this, "lblTitle", toQ(AboutText::Title()), 96, 8);
-    lblVersion = placedLabel(this, "lblVersion", toQ(AboutText::Version(strVersion)), 96, 28);
+    lblVersion = placedLabel(this, "lblVersion", toQ(AboutText::Version(version)), 96, 28);
     lblCopyright = placedLabel(this, "lblCopyright", toQ(AboutText::Copyright()), 112, 48);
     lblWeb = placedLabel(this, "lblWeb", toQ(AboutText::Web()), 112, 68);
     lblMail = placedLabel(this, "lblMail", toQ(AboutText::Mail()), 112, 88);
@@ -79,7 +79,7 @@ frmAbout::frmAbout(QWidget* owner, bool blnOwnerTopMost, const std::string& strV
         QPalette blue = link->palette();
         blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
         link->setPalette(blue);
-        link->setCursor(Qt::PointingHandCursor);
+        handCursor(link);
         link->installEventFilter(this);
     }
 
@@ -93,8 +93,8 @@ frmAbout::frmAbout(QWidget* owner, bool blnOwnerTopMost, const std::string& strV
     cmdOK->setFocus();
 }
 
-void frmAbout::ShowForm(QWidget* owner, bool blnOwnerTopMost, const std::string& strVersion) {
-    frmAbout box(owner, blnOwnerTopMost, strVersion);
+void frmAbout::ShowForm(QWidget* owner, bool ownerOnTop, const std::string& version) {
+    frmAbout box(owner, ownerOnTop, version);
     box.exec();
 }
 

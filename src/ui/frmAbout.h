@@ -11,11 +11,11 @@ namespace brenvik::ui {
 class frmAbout : public QDialog {
     Q_OBJECT
   public:
-    // blnOwnerTopMost: the owner stays on top, so the box must too.
-    frmAbout(QWidget* owner, bool blnOwnerTopMost, const std::string& strVersion);
+    // ownerOnTop: the owner stays on top, so the box must too.
+    frmAbout(QWidget* owner, bool ownerOnTop, const std::string& version);
 
     // The main window's バージョン情報: a new box, modal over the owner, gone once closed.
-    static void ShowForm(QWidget* owner, bool blnOwnerTopMost, const std::string& strVersion);
+    static void ShowForm(QWidget* owner, bool ownerOnTop, const std::string& version);
 
     void lblWeb_Click();
     void lblMail_Click();

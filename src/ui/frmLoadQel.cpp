@@ -9,6 +9,7 @@
 #include "app/AppInfo.h"
 #include "app/basStandard.h"
 #include "ui/toolkit/QtText.h"
+#include "ui/toolkit/Widgets.h"
 
 namespace brenvik::ui {
 namespace {
@@ -68,10 +69,7 @@ frmLoadQel::frmLoadQel(QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("frmLoadQel"));
     setAttribute(Qt::WA_ShowWithoutActivating);
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    setPalette(pal);
+    whiteBackground(this);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);

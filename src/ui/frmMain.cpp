@@ -29,6 +29,7 @@
 #include "ui/frmView.h"
 #include "ui/toolkit/PictureButton.h"
 #include "ui/toolkit/QtText.h"
+#include "ui/toolkit/Widgets.h"
 #include "ui/views/GameListView.h"
 #include "ui/views/GameNoView.h"
 #include "ui/views/HitGridView.h"
@@ -36,20 +37,6 @@
 #include "window/MainLayout.h"
 
 namespace brenvik::ui {
-namespace {
-
-QRect scaled(const Rect& r) {
-    return ViewScale::Screen().toWidget(QRect(r.x, r.y, r.w, r.h));
-}
-
-void whiteBackground(QWidget* w) {
-    w->setAutoFillBackground(true);
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    w->setPalette(pal);
-}
-
-}  // namespace
 
 frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("frmMain"));
@@ -61,12 +48,16 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     ConnectMenu();
     ConnectState();
 
-    state_.Initialize(&owner_);
+    state_.initialize(&owner_);
     ApplyOpeningSettings();
-    setWindowTitle(toQ(state_.Caption()));
-    RefreshSingleMode();
+    setWindowTitle(toQ(state_.caption()));
+    ApplyItems();
     ShowPage();
     picGameList_->FocusList();
+}
+
+bool frmMain::GetTopWindow() const {
+    return staysOnTop(this);
 }
 
 frmMain::~frmMain() {
@@ -111,66 +102,68 @@ void frmMain::BuildBody() {
     picSingle_ = new SinglesPage(state_, picMain);
     picCheckBase_ = new CheckPage(state_, picMain);
 
-    connect(picMulti_, &MultiPage::OpenClicked, this, [this] { state_.OpenCommand(); });
-    connect(picMulti_, &MultiPage::SaveAsClicked, this, [this] { state_.SaveAsCommand(); });
-    connect(picMulti_, &MultiPage::CsvOpenClicked, this, [this] { state_.CsvOpenCommand(); });
-    connect(picMulti_, &MultiPage::CsvSaveClicked, this, [this] { state_.CsvSaveCommand(); });
+    connect(picMulti_, &MultiPage::OpenClicked, this, [this] { state_.openCommand(); });
+    connect(picMulti_, &MultiPage::SaveAsClicked, this, [this] { state_.saveAsCommand(); });
+    connect(picMulti_, &MultiPage::CsvOpenClicked, this, [this] { state_.csvOpenCommand(); });
+    connect(picMulti_, &MultiPage::CsvSaveClicked, this, [this] { state_.csvSaveCommand(); });
 }
 
-QWidget* frmMain::pageContainer(int32_t page) const {
+QWidget* frmMain::pageContainer(Page page) const {
     switch (page) {
-        case 0:
+        case Page::RoundList:
             return picGameList_;
-        case 1:
+        case Page::Multi:
             return picMulti_;
-        case 2:
+        case Page::Singles:
             return picSingle_;
-        case 3:
+        case Page::Check:
             return picCheckBase_;
-        default:
-            return nullptr;
     }
+    return nullptr;
 }
 
 void frmMain::ConnectMenu() {
     connect(menu_.mnuFile_new, &QAction::triggered, this, [this] { mnuFile_new_Click(); });
-    connect(menu_.mnuFile_Open, &QAction::triggered, this, [this] { state_.OpenCommand(); });
-    connect(menu_.mnuFile_SaveAs, &QAction::triggered, this, [this] { state_.SaveAsCommand(); });
-    connect(menu_.mnuFile_Csv_Open, &QAction::triggered, this, [this] { state_.CsvOpenCommand(); });
-    connect(menu_.mnuFile_Csv_Save, &QAction::triggered, this, [this] { state_.CsvSaveCommand(); });
+    connect(menu_.mnuFile_Open, &QAction::triggered, this, [this] { state_.openCommand(); });
+    connect(menu_.mnuFile_SaveAs, &QAction::triggered, this, [this] { state_.saveAsCommand(); });
+    connect(menu_.mnuFile_Csv_Open, &QAction::triggered, this, [this] { state_.csvOpenCommand(); });
+    connect(menu_.mnuFile_Csv_Save, &QAction::triggered, this, [this] { state_.csvSaveCommand(); });
     connect(menu_.mnuFile_End, &QAction::triggered, this, [this] { close(); });
     connect(menu_.mnuView_VoteGraph, &QAction::triggered, this,
             [this] { mnuView_VoteGraph_Click(); });
     connect(menu_.mnuView_VoteGraphText, &QAction::triggered, this,
             [this] { mnuView_VoteGraphText_Click(); });
-    connect(menu_.mnuView_Nomal, &QAction::triggered, this, [this] { ViewSizeCommand(1); });
-    connect(menu_.mnuView_Min, &QAction::triggered, this, [this] { ViewSizeCommand(2); });
-    connect(menu_.mnuView_Mark, &QAction::triggered, this, [this] { ViewSizeCommand(3); });
+    connect(menu_.mnuView_Nomal, &QAction::triggered, this,
+            [this] { ViewSizeCommand(ViewSize::Enlarged); });
+    connect(menu_.mnuView_Min, &QAction::triggered, this,
+            [this] { ViewSizeCommand(ViewSize::Standard); });
+    connect(menu_.mnuView_Mark, &QAction::triggered, this,
+            [this] { ViewSizeCommand(ViewSize::Mark); });
     connect(menu_.mnuView_TopWindow, &QAction::triggered, this,
             [this] { mnuView_TopWindow_Click(); });
     for (int i = 0; i < 3; ++i)
         connect(menu_.mnuData_OfficialDownload[static_cast<std::size_t>(i)], &QAction::triggered,
-                this, [this, i] { state_.OfficialDownload(i); });
+                this, [this, i] { state_.officialDownload(i); });
     connect(menu_.mnuData_SetNoGame, &QAction::triggered, this,
-            [this] { state_.SetNoGameCommand(); });
+            [this] { state_.setNoGameCommand(); });
     connect(menu_.mnuData_SetNoGameClear, &QAction::triggered, this,
-            [this] { state_.SetNoGameClearCommand(); });
+            [this] { state_.setNoGameClearCommand(); });
     connect(menu_.mnuTool_ClipCopy, &QAction::triggered, this,
-            [this] { state_.ClipCopyCommand(); });
+            [this] { state_.clipCopyCommand(); });
     connect(menu_.mnuTool_Option, &QAction::triggered, this, [this] { mnuTool_Option_Click(); });
     connect(menu_.mnuTool_Money, &QAction::triggered, this, [this] { mnuTool_Money_Click(); });
     connect(picCheckBase_, &CheckPage::MoneyClicked, this, [this] { mnuTool_Money_Click(); });
     connect(menu_.mnuFile_Print, &QAction::triggered, this, [this] { mnuFile_Print_Click(); });
     connect(menu_.mnuTool_PatternChecker, &QAction::triggered, this, [this] {
-        frmView::mnuTool_PatternChecker(*this, this, state_.Selection().PatternPresent());
+        frmView::mnuTool_PatternChecker(*this, this, state_.selection().PatternPresent());
     });
     connect(menu_.mnuHelp_Version, &QAction::triggered, this, [this] { mnuHelp_Version_Click(); });
 }
 
 void frmMain::ConnectState() {
-    state_.CaptionChange.subscribe([this] { setWindowTitle(toQ(state_.Caption())); });
+    state_.CaptionChange.subscribe([this] { setWindowTitle(toQ(state_.caption())); });
     state_.ModifiedChange.subscribe([this] { picMulti_->RefreshFilePictures(); });
-    state_.SingleModeChange.subscribe([this] { RefreshSingleMode(); });
+    state_.SingleModeChange.subscribe([this] { ApplyItems(); });
     state_.RoundEntryChange.subscribe([this] { picGameList_->RefreshEntry(); });
     state_.GamesChange.subscribe([this] { RefreshGames(); });
     state_.AvailabilityChange.subscribe([this] { picGameList_->RefreshAvailability(); });
@@ -183,97 +176,115 @@ void frmMain::ConnectState() {
     state_.ResultMarksChange.subscribe([this] { picCheckBase_->RefreshResultMarks(); });
     state_.GradeChange.subscribe([this] { picCheckBase_->RefreshGrading(); });
     state_.WinningsRequest.subscribe(
-        [this] { frmResult::ShowForm(this, state_.Round(), state_.WinningCounts()); });
+        [this] { frmResult::ShowForm(this, state_.round(), state_.winningCounts()); });
     state_.RoundListChange.subscribe([this] { picGameList_->RefreshRows(); });
     state_.RoundListSelect.subscribe([this] { picGameList_->RefreshSelection(); });
-    state_.cMulti().Redraw.subscribe([this] { picMulti_->RefreshMarks(); });
+    state_.MarksChange.subscribe([this] { picMulti_->RefreshMarks(); });
 }
 
 void frmMain::ApplyOpeningSettings() {
-    const Settings& s = basIniFile::values();
-    // The same commands as the View menu, so that the ticks and the views agree with the
-    // state. A stored size the program does not know opens as the standard size too.
-    ViewSizeCommand(MainViewState::OpeningViewSize(s.AppViewType));
-    if (!s.AppVoteGraph) view_.VoteGraphOn = true;  // the toggle below then turns it off
-    mnuView_VoteGraph_Click();
-    if (s.AppVoteGraphText) mnuView_VoteGraphText_Click();
-    if (s.AppTopWindow) mnuView_TopWindow_Click();
+    // The stored switches as they are; the size as the View menu sets it, which stores the
+    // size the window really opens in.
+    view_ = MainViewState::opening(basIniFile::values());
+    ViewSizeCommand(MainViewState::openingSize(basIniFile::values().AppViewType));
+    ApplySwitches();
 }
 
-void frmMain::RefreshSingleMode() {
-    const bool single = state_.SingleMode();
-    menu_.mnuFile_SaveAs->setEnabled(!single);
-    menu_.mnuView_Mark->setEnabled(!single);
+void frmMain::ApplySwitches() {
+    menu_.mnuView_VoteGraph->setChecked(view_.voteGraphOn());
+    menu_.mnuView_VoteGraphText->setChecked(view_.voteTextOn());
+    menu_.mnuView_TopWindow->setChecked(view_.topMost());
+    for (GameListView* list : {picMulti_->gameList(), picCheckBase_->gameList()}) {
+        list->setGraphVisible(view_.voteGraphOn());
+        list->setGraphTextVisible(view_.voteTextOn());
+    }
+    ApplyTopMost();
+}
+
+void frmMain::ApplyItems() {
+    const MainViewItems items = view_.items(state_.singleMode());
+    menu_.mnuView_Nomal->setChecked(items.ticked == ViewSize::Enlarged);
+    menu_.mnuView_Min->setChecked(items.ticked == ViewSize::Standard);
+    menu_.mnuView_Mark->setChecked(items.ticked == ViewSize::Mark);
+    menu_.mnuFile_SaveAs->setEnabled(items.saveAsEnabled);
+    menu_.mnuView_Mark->setEnabled(items.markSizeEnabled);
+    menu_.mnuFile_Csv_Open->setEnabled(items.csvEnabled);
+    menu_.mnuFile_Csv_Save->setEnabled(items.csvEnabled);
+    picMenu->setVisible(items.toolBarVisible);
+    picMulti_->SetSinglesRowVisible(items.singlesRowVisible);
     picMulti_->RefreshFilePictures();
 }
 
 void frmMain::RefreshGames() {
     for (GameListView* list : {picMulti_->gameList(), picCheckBase_->gameList()})
-        list->setSchedule(state_.GameSchedule());
-    if (state_.Page() != 0) RefreshVotes();
+        list->setSchedule(state_.gameSchedule());
+    if (MainViewState::showsVotes(state_.page())) RefreshVotes();
 }
 
 void frmMain::RefreshVotes() {
     for (GameListView* list : {picMulti_->gameList(), picCheckBase_->gameList()})
-        list->setVote(state_.CurrentVote());
+        list->setVote(state_.currentVote());
 }
 
 void frmMain::ShowPage() {
-    const int32_t page = state_.Page();
+    const Page page = state_.page();
     for (PictureButton* b : imgMenu) b->setSelected(false);
-    for (QWidget* w : {pageContainer(0), pageContainer(1), pageContainer(2), pageContainer(3)})
-        w->hide();
+    for (const Page p : {Page::RoundList, Page::Multi, Page::Singles, Page::Check})
+        pageContainer(p)->hide();
     // The singles of the conversion the state ran before it turned to the page.
-    if (page == 2) picSingle_->ShowSingles();
-    if (page == 2) picMulti_->show();
+    if (page == Page::Singles) {
+        picSingle_->ShowSingles();
+        picMulti_->show();
+    }
     if (QWidget* shown = pageContainer(page)) {
         shown->show();
         shown->raise();
     }
-    if (page >= 0 && page < 4) imgMenu[static_cast<std::size_t>(page)]->setSelected(true);
-    // The match lists show the current vote status on every page but the round list.
-    if (page != 0) RefreshVotes();
+    imgMenu[static_cast<std::size_t>(page)]->setSelected(true);
+    if (MainViewState::showsVotes(page)) RefreshVotes();
 }
 
-void frmMain::imgMenu_Click(int intIndex) {
-    if (intIndex != 0) RefreshVotes();
-    if (!state_.ShowPage(intIndex)) return;
-    if (intIndex == 0) {
+void frmMain::imgMenu_Click(int index) {
+    if (index < 0 || index > 3) return;
+    const Page page = static_cast<Page>(index);
+    if (MainViewState::showsVotes(page)) RefreshVotes();
+    if (!state_.showPage(page)) return;
+    if (page == Page::RoundList) {
         if (isVisible()) picGameList_->FocusList();
-    } else if (intIndex >= 2) {
+    } else if (page == Page::Singles || page == Page::Check) {
         // The arrow keys page the singles and the hit list from the tool bar.
         picMenu->setFocus();
     }
 }
 
 void frmMain::mnuFile_new_Click() {
-    if (view_.ViewSize == 3) ViewSizeCommand(2);
-    state_.NewPrediction();
+    const ViewSize size = view_.sizeForNewPrediction();
+    if (size != ViewSize::None) ViewSizeCommand(size);
+    state_.newPrediction();
 }
 
 void frmMain::mnuView_VoteGraph_Click() {
-    menu_.mnuView_VoteGraph->setChecked(view_.ToggleVoteGraph());
-    for (GameListView* list : {picMulti_->gameList(), picCheckBase_->gameList()})
-        list->setGraphVisible(view_.VoteGraphOn);
+    view_.toggleVoteGraph();
+    ApplySwitches();
 }
 
 void frmMain::mnuView_VoteGraphText_Click() {
-    menu_.mnuView_VoteGraphText->setChecked(view_.ToggleVoteText());
-    for (GameListView* list : {picMulti_->gameList(), picCheckBase_->gameList()})
-        list->setGraphTextVisible(view_.VoteTextOn);
+    view_.toggleVoteText();
+    ApplySwitches();
 }
 
 void frmMain::mnuView_TopWindow_Click() {
-    menu_.mnuView_TopWindow->setChecked(view_.ToggleTopMost());
-    ApplyTopMost();
+    view_.toggleTopMost();
+    ApplySwitches();
 }
 
 void frmMain::ApplyTopMost() {
+    if (staysOnTop(this) == view_.topMost()) return;
     // Changing the flag re-creates the native window, hiding it; bring it back where it was
     // without taking the focus.
     const bool wasVisible = isVisible();
     const QPoint where = pos();
-    setWindowFlag(Qt::WindowStaysOnTopHint, view_.TopMost);
+    stayOnTopWith(this, view_.topMost());
     if (wasVisible) {
         setAttribute(Qt::WA_ShowWithoutActivating, true);
         move(where);
@@ -282,43 +293,32 @@ void frmMain::ApplyTopMost() {
     }
 }
 
-void frmMain::ViewSizeCommand(int32_t lngSize) {
+void frmMain::ViewSizeCommand(ViewSize size) {
     // Choosing the size in use does nothing; the exclusive group keeps its tick.
-    if (lngSize == view_.ViewSize) return;
-    if (lngSize == 3) {
+    if (size == view_.viewSize()) return;
+    if (MainViewState::needsMultiPage(size)) {
         imgMenu_Click(1);
-        if (state_.Page() != 1) return;
+        if (state_.page() != Page::Multi) return;
     }
-    view_.SetViewSize(lngSize);
+    view_.setViewSize(size);
     picMain->hide();
-    ApplyViewSize(lngSize);
-    SetViewOld(lngSize);
+    ApplyViewSize(size);
+    SetViewOld(size);
     picMulti_->RefreshPatterns();
     picMain->show();
 }
 
-void frmMain::ApplyViewSize(int32_t lngSize) {
-    const int32_t drawSize = MainLayout::DrawSize(lngSize);
+void frmMain::ApplyViewSize(ViewSize size) {
+    const int32_t drawSize = MainLayout::DrawSize(static_cast<int32_t>(size));
     picMulti_->ApplyDrawSize(drawSize);
     picSingle_->ApplyDrawSize(drawSize);
     picCheckBase_->ApplyDrawSize(drawSize);
 }
 
-void frmMain::SetViewOld(int32_t lngSize) {
-    const bool mark = lngSize == 3;
-    for (QAction* a : {menu_.mnuView_Nomal, menu_.mnuView_Min, menu_.mnuView_Mark})
-        a->setChecked(false);
-    QAction* ticked = lngSize == 1 ? menu_.mnuView_Nomal
-                      : mark       ? menu_.mnuView_Mark
-                                   : menu_.mnuView_Min;
-    ticked->setChecked(true);
-    picMenu->setVisible(!mark);
-    picMulti_->SetSinglesRowVisible(!mark);
-    menu_.mnuFile_Csv_Open->setEnabled(!mark);
-    menu_.mnuFile_Csv_Save->setEnabled(!mark);
-
-    const QSize client = ViewScale::Screen().toWidget(MainLayout::ClientSize(lngSize).w,
-                                                      MainLayout::ClientSize(lngSize).h);
+void frmMain::SetViewOld(ViewSize size) {
+    ApplyItems();
+    const Rect clientSize = MainLayout::ClientSize(static_cast<int32_t>(size));
+    const QSize client = ViewScale::Screen().toWidget(clientSize.w, clientSize.h);
     const QSize inner(client.width(), client.height() + menuBar()->sizeHint().height());
     if (!isVisible()) {
         resize(inner);
@@ -328,7 +328,8 @@ void frmMain::SetViewOld(int32_t lngSize) {
         const QSize frame = before.size() - geometry().size();
         const QSize outer = inner + frame;
         const QScreen* screen = this->screen();
-        const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+        // The whole screen: the 28 pixels above its bottom are kept for the task bar.
+        const QRect area = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
         const Rect moved =
             MainLayout::MovedFrame({area.x(), area.y(), area.width(), area.height()},
                                    {before.x(), before.y(), before.width(), before.height()},
@@ -342,7 +343,8 @@ void frmMain::SetViewOld(int32_t lngSize) {
 void frmMain::LayoutContainers() {
     const ViewScale scale = ViewScale::Screen();
     const QRect inner = scale.toView(client_->rect());
-    const auto c = MainLayout::ForClient(inner.width(), inner.height(), view_.ViewSize == 3);
+    const auto c =
+        MainLayout::ForClient(inner.width(), inner.height(), view_.viewSize() == ViewSize::Mark);
     picMain->setGeometry(scaled(c.picMain));
     picMenu->setGeometry(scaled(c.picMenu));
     picGameList_->setGeometry(scaled(c.picGameList));
@@ -365,9 +367,9 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
 
 void frmMain::picMenu_KeyDown(int key) {
     const bool back = key == Qt::Key_Left;
-    if (state_.Page() == 2) {
+    if (state_.page() == Page::Singles) {
         back ? picSingle_->PreviousPage() : picSingle_->NextPage();
-    } else if (state_.Page() == 3) {
+    } else if (state_.page() == Page::Check) {
         picCheckBase_->hitGrid()->PageMove(back ? 2 : 3);
     }
 }
@@ -384,13 +386,13 @@ void frmMain::mnuHelp_Version_Click() {
 void frmMain::mnuTool_Money_Click() {
     // The window estimates the singles the prediction has now.
     state_.SetQelData();
-    frmMoney::OpenFromMain(this, GetTopWindow(), state_.CurrentVote(), state_.Singles(),
+    frmMoney::OpenFromMain(this, GetTopWindow(), state_.currentVote(), state_.singles(),
                            state_.cCMulti().GetMarks());
 }
 
 void frmMain::mnuFile_Print_Click() {
     state_.SetQelData();
-    frmPrint::ShowForm(this, state_.SingleCount(), state_.SingleNumbers(), state_.Round(), "",
+    frmPrint::ShowForm(this, state_.singleCount(), state_.singleNumbers(), state_.round(), "",
                        GetLoadFileName());
 }
 

@@ -30,15 +30,15 @@ class frmMain : public QMainWindow, public PatternViewOwner {
     ~frmMain() override;
 
     // Dialogs stay above the window while it is kept on top.
-    bool GetTopWindow() const override { return view_.TopMost; }
+    bool GetTopWindow() const override;
     // The file-name part of the file last loaded or saved.
-    std::string GetLoadFileName() const { return state_.LoadFileName(); }
-    int32_t GetSelectQel() const override { return state_.Selection().GetSelectQel(); }
+    std::string GetLoadFileName() const { return state_.loadFileName(); }
+    int32_t GetSelectQel() const override { return state_.selection().GetSelectQel(); }
     QAction* PatternCheckerItem() const override { return menu_.mnuTool_PatternChecker; }
-    int32_t GetSingleCount() const { return state_.SingleCount(); }
-    int32_t GetPatternID() const { return state_.Selection().GetPatternID(); }
+    int32_t GetSingleCount() const { return state_.singleCount(); }
+    int32_t GetPatternID() const { return state_.selection().GetPatternID(); }
 
-    int32_t page() const { return state_.Page(); }
+    Page page() const { return state_.page(); }
     MainState& state() { return state_; }
     const MainViewState& viewState() const { return view_; }
     const MainMenu& menu() const { return menu_; }
@@ -46,11 +46,11 @@ class frmMain : public QMainWindow, public PatternViewOwner {
     MultiPage* multiPage() const { return picMulti_; }
     SinglesPage* singlesPage() const { return picSingle_; }
     CheckPage* checkPage() const { return picCheckBase_; }
-    QWidget* pageContainer(int32_t page) const;
+    QWidget* pageContainer(Page page) const;
 
-    void imgMenu_Click(int intIndex);
+    void imgMenu_Click(int index);
     // Sizes, ticks and places the window for a view size.
-    void SetViewOld(int32_t lngSize);
+    void SetViewOld(ViewSize size);
 
   signals:
     // The window has closed and saved the settings: the program ends.
@@ -68,10 +68,12 @@ class frmMain : public QMainWindow, public PatternViewOwner {
 
     void ShowPage();
     void LayoutContainers();
-    void ViewSizeCommand(int32_t lngSize);
-    void ApplyViewSize(int32_t lngSize);
+    void ViewSizeCommand(ViewSize size);
+    void ApplyViewSize(ViewSize size);
+    void ApplySwitches();
     void ApplyTopMost();
-    void RefreshSingleMode();
+    // Menu ticks and enables, the tool bar and the shortcut rows for the size and mode.
+    void ApplyItems();
     void RefreshGames();
     void RefreshVotes();
     void picMenu_KeyDown(int key);

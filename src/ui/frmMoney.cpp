@@ -17,9 +17,9 @@
 #include "app/FileDialogs.h"
 #include "app/Screen.h"
 #include "app/basIniFile.h"
-#include "lottery/CurrentRound.h"
 #include "ui/MoneyTableModel.h"
 #include "ui/toolkit/QtText.h"
+#include "ui/toolkit/Widgets.h"
 #include "window/MoneyWindowOpening.h"
 
 namespace brenvik::ui {
@@ -49,14 +49,10 @@ int32_t keyCodeOf(int key) {
     }
 }
 
-Rect rectOf(const QRect& r) {
-    return Rect{r.x(), r.y(), r.width(), r.height()};
-}
-
 std::vector<Rect> screenRects() {
     std::vector<Rect> rects;
     for (const QScreen* s : QGuiApplication::screens())
-        rects.push_back(rectOf(s->availableGeometry()));
+        rects.push_back(toRect(s->availableGeometry()));
     return rects;
 }
 
@@ -66,11 +62,11 @@ constexpr int DesignHeight = 480;
 
 }  // namespace
 
-frmMoney::frmMoney(QWidget* owner, bool blnOwnerTopMost) : QDialog(owner), owner_(owner) {
+frmMoney::frmMoney(QWidget* owner, bool ownerOnTop) : QDialog(owner), owner_(owner) {
     setObjectName(QStringLiteral("frmMoney"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setWindowFlag(Qt::WindowMinMaxButtonsHint, true);
-    if (blnOwnerTopMost) setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    stayOnTopWith(this, ownerOnTop);
     setSizeGripEnabled(false);
 
     model_ = new MoneyTableModel(list_, this);
@@ -178,17 +174,17 @@ void frmMoney::BuildMenus() {
     connect(popupAutoItem, &QAction::triggered, this, [this] { AutoColumn(popupColumn_, false); });
 }
 
-void frmMoney::OpenFromMain(QWidget* owner, bool blnOwnerTopMost, const VoteRecord& vote,
+void frmMoney::OpenFromMain(QWidget* owner, bool ownerOnTop, const VoteRecord& vote,
                             const std::vector<SingleRecord>& singles,
                             const MultiMarks& resultMarks) {
     auto args = MoneyWindowOpening::Prepare(vote, singles, resultMarks);
     if (!args) return;
-    ShowForm(owner, blnOwnerTopMost, vote, std::move(args->singles), args->filter);
+    ShowForm(owner, ownerOnTop, vote, std::move(args->singles), args->filter);
 }
 
-void frmMoney::ShowForm(QWidget* owner, bool blnOwnerTopMost, const VoteRecord& vote,
+void frmMoney::ShowForm(QWidget* owner, bool ownerOnTop, const VoteRecord& vote,
                         std::vector<int32_t> singles, const MoneyListModel::ResultFilter& filter) {
-    frmMoney w(owner, blnOwnerTopMost);
+    frmMoney w(owner, ownerOnTop);
     if (!w.Open(vote, std::move(singles), filter)) return;
     w.exec();
 }
@@ -196,9 +192,10 @@ void frmMoney::ShowForm(QWidget* owner, bool blnOwnerTopMost, const VoteRecord& 
 bool frmMoney::Open(const VoteRecord& vote, std::vector<int32_t> singles,
                     const MoneyListModel::ResultFilter& filter) {
     if (!list_.Open(vote, std::move(singles), filter)) return false;
+    round_ = vote.Kaisaikai;
     model_->Reload();
-    setWindowTitle(toQ(MoneyListModel::Caption(vote)));
-    sbrMain_->showMessage(toQ(list_.InitialStatusText()));
+    setWindowTitle(toQ(MoneyWindowOpening::Caption(vote)));
+    sbrMain_->showMessage(toQ(MoneyWindowOpening::InitialStatusText(list_)));
     ApplyPlacement();
     return true;
 }
@@ -206,7 +203,7 @@ bool frmMoney::Open(const VoteRecord& vote, std::vector<int32_t> singles,
 void frmMoney::ApplyPlacement() {
     MoneyWindowPlacement placement;
     try {
-        placement = MoneyListModel::ReadPlacement(basIniFile::values());
+        placement = MoneyWindowOpening::ReadPlacement(basIniFile::values());
     } catch (const std::exception&) {
         placement = MoneyWindowPlacement{};  // keeps the designed widths and position
     }
@@ -217,7 +214,7 @@ void frmMoney::ApplyPlacement() {
     restored_ = MoneyWindowOpening::RestoredRect(placement, brenvik::screen().logicalDpiX(),
                                                  brenvik::screen().logicalDpiY(), screenRects());
     // Without a stored position the window covers its owner.
-    if (!restored_ && owner_) restored_ = rectOf(owner_->frameGeometry());
+    if (!restored_ && owner_) restored_ = toRect(owner_->frameGeometry());
     if (restored_) {
         move(restored_->x, restored_->y);
         resize(std::max(restored_->w, 1), std::max(restored_->h, 1));
@@ -267,12 +264,12 @@ void frmMoney::StorePlacement() {
     if (!placed_ || stored_) return;
     stored_ = true;
     const auto twips = MoneyWindowOpening::StoredRect(
-        rectOf(frameGeometry()), brenvik::screen().logicalDpiX(), brenvik::screen().logicalDpiY());
+        toRect(frameGeometry()), brenvik::screen().logicalDpiX(), brenvik::screen().logicalDpiY());
     std::array<int32_t, 25> widths{};
     for (int c = 0; c < MoneyListModel::ColumnCount; ++c)
         widths[static_cast<std::size_t>(c)] = lvwMain_->horizontalHeader()->sectionSize(c);
-    MoneyListModel::StorePlacement(basIniFile::values(), twips[0], twips[1], twips[2], twips[3],
-                                   widths);
+    MoneyWindowOpening::StorePlacement(basIniFile::values(), twips[0], twips[1], twips[2], twips[3],
+                                       widths);
 }
 
 bool frmMoney::eventFilter(QObject* watched, QEvent* event) {
@@ -294,7 +291,7 @@ QString frmMoney::statusText() const {
 }
 
 void frmMoney::RefreshStatus(int32_t keyCode) {
-    sbrMain_->showMessage(toQ(list_.StatusText(keyCode)));
+    sbrMain_->showMessage(toQ(MoneyWindowOpening::StatusText(list_, keyCode)));
 }
 
 void frmMoney::SelectionFromList() {
@@ -320,16 +317,16 @@ void frmMoney::SelectionFromList() {
     syncing_ = false;
 }
 
-void frmMoney::ColumnClick(int intColumn) {
-    if (intColumn < 0 || intColumn >= MoneyListModel::FillerColumn) return;
-    list_.ColumnClick(intColumn);
+void frmMoney::ColumnClick(int column) {
+    if (column < 0 || column >= MoneyListModel::FillerColumn) return;
+    list_.ColumnClick(column);
     syncing_ = true;
     model_->Reload();
     syncing_ = false;
     SelectionFromList();
     lvwMain_->horizontalHeader()->setSortIndicatorShown(true);
     lvwMain_->horizontalHeader()->setSortIndicator(
-        intColumn, list_.SortDescending() ? Qt::DescendingOrder : Qt::AscendingOrder);
+        column, list_.SortDescending() ? Qt::DescendingOrder : Qt::AscendingOrder);
 }
 
 void frmMoney::mnuEdit_AllSelect_Click() {
@@ -360,17 +357,17 @@ void frmMoney::mnuEdit_UnCheck_Click() {
     lvwMain_->setFocus();
 }
 
-void frmMoney::AutoColumn(int intColumn, bool blnWithTitle) {
+void frmMoney::AutoColumn(int column, bool withTitle) {
     QHeaderView* header = lvwMain_->horizontalHeader();
     auto fit = [&](int c) {
         if (c < 0 || c >= MoneyListModel::FillerColumn) return;
         // The view measures the rows it shows, as a list view sizes by its visible items.
         int width = static_cast<QAbstractItemView*>(lvwMain_)->sizeHintForColumn(c);
-        if (blnWithTitle) width = std::max(width, header->sectionSizeHint(c));
+        if (withTitle) width = std::max(width, header->sectionSizeHint(c));
         header->resizeSection(c, std::max(width, 1));
     };
-    if (intColumn >= 0) {
-        fit(intColumn);
+    if (column >= 0) {
+        fit(column);
         return;
     }
     for (int c = 0; c < MoneyListModel::FillerColumn; ++c) fit(c);
@@ -379,8 +376,7 @@ void frmMoney::AutoColumn(int intColumn, bool blnWithTitle) {
 void frmMoney::mnuFile_SingleSave_Click() {
     if (list_.CheckedCount() == 0) {
         list_.SaveTicked({});  // the warning that something must be ticked
-    } else if (const auto path =
-                   fileDialogs().saveFile(MoneyWindowOpening::SaveRequest(CurrentRound()))) {
+    } else if (const auto path = fileDialogs().saveFile(MoneyWindowOpening::SaveRequest(round_))) {
         list_.SaveTicked(*path);
     }
     lvwMain_->setFocus();

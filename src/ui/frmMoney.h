@@ -24,19 +24,19 @@ class MoneyTableModel;
 class frmMoney : public QDialog {
     Q_OBJECT
   public:
-    // blnOwnerTopMost: the main window is kept on top, so this window must be too.
-    explicit frmMoney(QWidget* owner = nullptr, bool blnOwnerTopMost = false);
+    // ownerOnTop: the main window is kept on top, so this window must be too.
+    explicit frmMoney(QWidget* owner = nullptr, bool ownerOnTop = false);
     ~frmMoney() override;
 
     // 推定配当 and the check page's 推定 from the main window, after it has converted the multi:
     // without a vote status the information box; otherwise the window with the singles (or
     // the three reference singles) and the filter of the result marks, modal over the owner.
-    static void OpenFromMain(QWidget* owner, bool blnOwnerTopMost, const VoteRecord& vote,
+    static void OpenFromMain(QWidget* owner, bool ownerOnTop, const VoteRecord& vote,
                              const std::vector<SingleRecord>& singles,
                              const MultiMarks& resultMarks);
     // Fills the window and shows it modally; returns when it is closed. The window does not
     // open when the estimate cannot be made (the error report for "ShowForm").
-    static void ShowForm(QWidget* owner, bool blnOwnerTopMost, const VoteRecord& vote,
+    static void ShowForm(QWidget* owner, bool ownerOnTop, const VoteRecord& vote,
                          std::vector<int32_t> singles, const MoneyListModel::ResultFilter& filter);
 
     // Fills the list, caption and status bar and places the window; false (reported) when the
@@ -54,8 +54,8 @@ class frmMoney : public QDialog {
     void mnuEdit_Check_Click();
     void mnuEdit_UnCheck_Click();
     // Sizes one column (-1: every column) to its cells, with or without its title.
-    void AutoColumn(int intColumn, bool blnWithTitle);
-    void ColumnClick(int intColumn);
+    void AutoColumn(int column, bool withTitle);
+    void ColumnClick(int column);
 
     QAction* mnuFile_SingleSave = nullptr;
     QAction* mnuFile_Close = nullptr;
@@ -87,6 +87,7 @@ class frmMoney : public QDialog {
     void OnSelectionChanged();
 
     MoneyListModel list_;
+    int32_t round_ = 0;  // the round of the vote status the window estimates from
     MoneyTableModel* model_ = nullptr;
     QTableView* lvwMain_ = nullptr;
     QMenuBar* menuBar_ = nullptr;

@@ -1,4 +1,5 @@
 #include "ui/frmOption.h"
+#include "ui/toolkit/Widgets.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -28,11 +29,11 @@ QString controlName(std::string_view key) {
 
 }  // namespace
 
-frmOption::frmOption(QWidget* parent, bool blnTopMost) : QDialog(parent) {
+frmOption::frmOption(QWidget* parent, bool topMost) : QDialog(parent) {
     setObjectName(QStringLiteral("frmOption"));
     setWindowTitle(QStringLiteral(" オプション"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    if (blnTopMost) setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    stayOnTopWith(this, topMost);
 
     std::array<QGroupBox*, 3> frames{
         new QGroupBox(QStringLiteral("クリップボードへコピー(&C)"), this),

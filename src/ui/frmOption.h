@@ -14,8 +14,8 @@ namespace brenvik::ui {
 class frmOption : public QDialog {
     Q_OBJECT
   public:
-    // blnTopMost: the main window is kept on top, so the dialog must be too.
-    explicit frmOption(QWidget* parent = nullptr, bool blnTopMost = false);
+    // topMost: the main window is kept on top, so the dialog must be too.
+    explicit frmOption(QWidget* parent = nullptr, bool topMost = false);
 
   private:
     void cmdOK_Click();

@@ -49,17 +49,17 @@ frmPrint::frmPrint(QWidget* owner, MarkSheetPrint print)
     Form_Load();
 }
 
-void frmPrint::ShowForm(QWidget* owner, int32_t lngSingleCount,
-                        const std::vector<int32_t>& lngSingleNo, int32_t lngOpenNo,
-                        const std::string& strKumi, const std::string& strFileName) {
+void frmPrint::ShowForm(QWidget* owner, int32_t singleCount,
+                        const std::vector<int32_t>& singleNumbers, int32_t openNo,
+                        const std::string& kumi, const std::string& fileName) {
     // A count beyond the numbers handed in would read past them.
     const auto count = static_cast<std::size_t>(
-        std::clamp<int64_t>(lngSingleCount, 0, static_cast<int64_t>(lngSingleNo.size())));
-    std::vector<int32_t> singles(lngSingleNo.begin(),
-                                 lngSingleNo.begin() + static_cast<std::ptrdiff_t>(count));
+        std::clamp<int64_t>(singleCount, 0, static_cast<int64_t>(singleNumbers.size())));
+    std::vector<int32_t> singles(singleNumbers.begin(),
+                                 singleNumbers.begin() + static_cast<std::ptrdiff_t>(count));
     // Numbers that are no singles would print wrong sheets.
     if (!MarkSheetPrint::CheckSingles(singles)) return;
-    frmPrint w(owner, MarkSheetPrint(std::move(singles), lngOpenNo, strKumi, strFileName));
+    frmPrint w(owner, MarkSheetPrint(std::move(singles), openNo, kumi, fileName));
     w.exec();
 }
 
@@ -169,10 +169,11 @@ void frmPrint::BuildControls() {
 
 void frmPrint::Form_Load() {
     const std::string path = PrinterIni::FilePath();
-    const std::string defaultPrinter = DefaultPrinterName();
-    PrinterIni::CreateIfMissing(path, defaultPrinter);
-    PrinterSettings settings = PrinterIni::Defaults(defaultPrinter);
-    PrinterIni::Load(path, defaultPrinter, settings);
+    // The system's default printer is the choice of a new file only: a file without a
+    // printer, or with one that is not installed, opens and closes with no printer chosen.
+    PrinterIni::CreateIfMissing(path, DefaultPrinterName());
+    PrinterSettings settings = PrinterIni::Defaults("");
+    PrinterIni::Load(path, "", settings);
 
     printers_ = InstalledPrinterNames();
     for (const std::string& name : printers_) cmbPrinters->addItem(toQ(name));
@@ -220,6 +221,13 @@ void frmPrint::SetControls(const PrintDialogState& s) {
     chkSendDataA->setChecked(s.chkSendDataA);
     cmbKumi->setCurrentIndex(s.cmbKumi);
     UpdateEnabled();
+}
+
+std::string frmPrint::chosenPrinter() const {
+    const int index = cmbPrinters->currentIndex();
+    return index >= 0 && index < static_cast<int>(printers_.size())
+               ? printers_[static_cast<std::size_t>(index)]
+               : std::string();
 }
 
 std::string frmPrint::PrinterName() {
@@ -280,7 +288,7 @@ void frmPrint::cmdTest_Click() {
 void frmPrint::done(int r) {
     if (!saved_) {
         saved_ = true;
-        PrinterIni::Save(PrinterIni::FilePath(), Controls().Settings(PrinterName()));
+        PrinterIni::Save(PrinterIni::FilePath(), Controls().Settings(chosenPrinter()));
     }
     QDialog::done(r);
 }

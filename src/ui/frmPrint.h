@@ -27,15 +27,17 @@ class frmPrint : public QDialog {
     // The main window's 印刷: the singles as selection numbers, the round, the group text ("A",
     // "B" or empty: the main window passes empty) and the file-name part of the prediction
     // file. Modal over the owner; returns when the window is closed.
-    static void ShowForm(QWidget* owner, int32_t lngSingleCount,
-                         const std::vector<int32_t>& lngSingleNo, int32_t lngOpenNo,
-                         const std::string& strKumi, const std::string& strFileName);
+    static void ShowForm(QWidget* owner, int32_t singleCount,
+                         const std::vector<int32_t>& singleNumbers, int32_t openNo,
+                         const std::string& kumi, const std::string& fileName);
 
     // The controls as values, and back.
     PrintDialogState Controls() const;
     void SetControls(const PrintDialogState& state);
     // The printer used: the one chosen here or earlier in the run, else the system default.
     static std::string PrinterName();
+    // The printer selected in cmbPrinters, "" for none: what Printer.ini keeps.
+    std::string chosenPrinter() const;
 
     void cmdPrint_Click();
     void cmdTest_Click();

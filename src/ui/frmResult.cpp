@@ -1,4 +1,5 @@
 #include "ui/frmResult.h"
+#include "ui/toolkit/Widgets.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -27,11 +28,9 @@ void frmResult::SetShowHook(ShowHook hook) {
     showHook() = std::move(hook);
 }
 
-void frmResult::ShowForm(QWidget* objOwnerForm, int32_t lngRound,
-                         const std::array<int32_t, 5>& counts) {
-    QWidget* owner = objOwnerForm ? objOwnerForm->window() : nullptr;
-    const bool topMost = owner && owner->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
-    frmResult form(owner, ResultWinnings::FromCache(lngRound, counts), topMost);
+void frmResult::ShowForm(QWidget* ownerForm, int32_t round, const std::array<int32_t, 5>& counts) {
+    QWidget* owner = ownerForm ? ownerForm->window() : nullptr;
+    frmResult form(owner, ResultWinnings::FromCache(round, counts), staysOnTop(owner));
     if (showHook()) {
         showHook()(form);
         return;
@@ -54,12 +53,12 @@ QLabel* frmResult::figure(const QString& name, const std::string& text) {
     return label;
 }
 
-frmResult::frmResult(QWidget* parent, const ResultWinnings& figures, bool blnTopMost)
+frmResult::frmResult(QWidget* parent, const ResultWinnings& figures, bool topMost)
     : QDialog(parent), figures_(figures) {
     setObjectName(QStringLiteral("frmResult"));
     setWindowTitle(QString::fromUtf8(ResultWinnings::Caption));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    if (blnTopMost) setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    stayOnTopWith(this, topMost);
     setModal(true);
 
     auto* grid = new QGridLayout;

@@ -15,18 +15,17 @@ namespace brenvik::ui {
 class frmResult : public QDialog {
     Q_OBJECT
   public:
-    // Opens the window modal over `objOwnerForm` (on top when the owner's window is) for the
+    // Opens the window modal over `ownerForm` (on top when the owner's window is) for the
     // round's cached result and the counts of 1等, 2等, 3等, 4等 and 等外 from the hit check;
     // returns when it is closed.
-    static void ShowForm(QWidget* objOwnerForm, int32_t lngRound,
-                         const std::array<int32_t, 5>& counts);
+    static void ShowForm(QWidget* ownerForm, int32_t round, const std::array<int32_t, 5>& counts);
 
     // For tests: ShowForm hands the window to `hook` instead of running it; an empty hook
     // runs it again.
     using ShowHook = std::function<void(frmResult&)>;
     static void SetShowHook(ShowHook hook);
 
-    frmResult(QWidget* parent, const ResultWinnings& figures, bool blnTopMost);
+    frmResult(QWidget* parent, const ResultWinnings& figures, bool topMost);
 
     const ResultWinnings& figures() const { return figures_; }
 

@@ -10,6 +10,7 @@
 #include "app/Screen.h"
 #include "engine/PatternTable.h"
 #include "ui/toolkit/QtText.h"
+#include "ui/toolkit/Widgets.h"
 #include "window/PatternView.h"
 
 namespace brenvik::ui {
@@ -17,10 +18,6 @@ namespace {
 
 constexpr int DesignWidth = 312;
 constexpr int DesignHeight = 214;
-
-Rect rectOf(const QRect& r) {
-    return Rect{r.x(), r.y(), r.width(), r.height()};
-}
 
 }  // namespace
 
@@ -67,7 +64,7 @@ frmView::~frmView() {
 }
 
 frmView* frmView::mnuTool_PatternChecker(PatternViewOwner& owner, QWidget* ownerWindow,
-                                         bool blnPatternPresent) {
+                                         bool patternPresent) {
     // A closed view waits for its deletion; only a shown one counts as open.
     frmView* open = nullptr;
     if (ownerWindow)
@@ -82,23 +79,19 @@ frmView* frmView::mnuTool_PatternChecker(PatternViewOwner& owner, QWidget* owner
     }
     if (!open) open = new frmView(owner, ownerWindow);
     open->show();
-    if (blnPatternPresent) {
-        const int32_t i = owner.GetSelectQel();
-        const bool conditional = i >= 1 && i <= PatternCount() && PatternTable()(i).Kind != 0;
-        open->ShowReport(conditional);
-    }
+    if (patternPresent) open->ShowReport(PatternView::OpensConditional(owner.GetSelectQel()));
     return open;
 }
 
 void frmView::Form_Load() {
     if (item_) item_->setChecked(true);
     if (!isVisible() && ownerWindow_) {
-        const Rect r = PatternView::Place(rectOf(ownerWindow_->frameGeometry()), width(),
+        const Rect r = PatternView::Place(toRect(ownerWindow_->frameGeometry()), width(),
                                           brenvik::screen().logicalDpiY());
         move(r.x, r.y);
         resize(width(), std::max(r.h, 1));
     }
-    if (owner_.GetTopWindow()) setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    stayOnTopWith(this, owner_.GetTopWindow());
 }
 
 void frmView::showEvent(QShowEvent* event) {
@@ -109,7 +102,7 @@ void frmView::showEvent(QShowEvent* event) {
     const QRect frame = frameGeometry(), inner = geometry();
     const int dw = frame.width() - inner.width(), dh = frame.height() - inner.height();
     if (dw == 0 && dh == 0) return;
-    const Rect r = PatternView::Place(rectOf(ownerWindow_->frameGeometry()), frame.width(),
+    const Rect r = PatternView::Place(toRect(ownerWindow_->frameGeometry()), frame.width(),
                                       brenvik::screen().logicalDpiY());
     resize(inner.width(), std::max(r.h - dh, 1));
     move(r.x, r.y);
@@ -124,12 +117,12 @@ void frmView::Untick() {
     if (item_) item_->setChecked(false);
 }
 
-void frmView::ShowReport(bool blnConditional) {
+void frmView::ShowReport(bool conditional) {
     txtMain->clear();
     const int32_t i = owner_.GetSelectQel();
     if (i == 0) return;
     BusyScope busy;
-    txtMain->setPlainText(messageText(PatternView::Text(i, blnConditional)));
+    txtMain->setPlainText(messageText(PatternView::Text(i, conditional)));
 }
 
 }  // namespace brenvik::ui

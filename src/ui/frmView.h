@@ -23,11 +23,11 @@ class frmView : public QWidget {
     // otherwise opens one (without blocking) and, when the pattern list has patterns, shows the
     // selected pattern, under its condition when its kind is not 0. Returns the open view.
     static frmView* mnuTool_PatternChecker(PatternViewOwner& owner, QWidget* ownerWindow,
-                                           bool blnPatternPresent);
+                                           bool patternPresent);
 
     void mnuMulti_Click() { ShowReport(false); }
     void mnuMultiEx_Click() { ShowReport(true); }
-    void ShowReport(bool blnConditional);
+    void ShowReport(bool conditional);
 
     QPlainTextEdit* txtMain = nullptr;
     QAction* mnuExit = nullptr;

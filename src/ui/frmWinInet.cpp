@@ -12,6 +12,7 @@
 
 #include "ui/toolkit/QtProgressLog.h"
 #include "ui/toolkit/QtText.h"
+#include "ui/toolkit/Widgets.h"
 
 namespace brenvik::ui {
 
@@ -24,7 +25,7 @@ constexpr qint64 PaintIntervalMs = 50;
 }  // namespace
 
 bool QtOwnerWindow::isTopmost() const {
-    return window_ && window_->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    return staysOnTop(window_);
 }
 
 void QtOwnerWindow::repaint() {
@@ -99,10 +100,9 @@ void frmWinInet::openFor(const OwnerWindow* owner) {
     cmdStop_->setEnabled(true);
     const auto* qtOwner = dynamic_cast<const QtOwnerWindow*>(owner);
     QWidget* parent = qtOwner ? qtOwner->widget() : QApplication::activeWindow();
-    const bool topmost = owner ? owner->isTopmost()
-                               : parent && parent->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    const bool topmost = owner ? owner->isTopmost() : staysOnTop(parent);
     if (!window_->isVisible()) {
-        window_->setWindowFlag(Qt::WindowStaysOnTopHint, topmost);
+        stayOnTopWith(window_.get(), topmost);
         if (parent) {
             const QRect area = parent->frameGeometry();
             window_->move(area.center() - window_->rect().center());

@@ -8,8 +8,8 @@ std::string AboutText::Title() {
     return app::Title;
 }
 
-std::string AboutText::Version(const std::string& strVersion) {
-    return "Version " + strVersion + " [Final Version]";
+std::string AboutText::Version(const std::string& version) {
+    return "Version " + version + " [Final Version]";
 }
 
 std::string AboutText::Copyright() {

@@ -9,7 +9,7 @@ struct AboutText {
     static std::string Caption() { return " バージョン情報"; }
     static std::string Title();
     // "Version " + version + " [Final Version]".
-    static std::string Version(const std::string& strVersion);
+    static std::string Version(const std::string& version);
     static std::string Copyright();
     static std::string Web();   // "WEB : " + address
     static std::string Mail();  // "MAIL: " + address

@@ -9,11 +9,11 @@ std::string MainTitleBase() {
     return std::string(" Talvenmoore  ") + app::Title + " ";
 }
 
-std::string MainCaption(const std::string& strTitleBase, bool blnSingleMode,
-                        const std::string& strFileName) {
-    std::string caption = strTitleBase;
-    if (blnSingleMode) caption += " [SINGLE MODE]";
-    if (!strFileName.empty()) caption += " - [" + basStandard::FileNameOfPath(strFileName) + "]";
+std::string MainCaption(const std::string& titleBase, bool singleMode,
+                        const std::string& fileName) {
+    std::string caption = titleBase;
+    if (singleMode) caption += " [SINGLE MODE]";
+    if (!fileName.empty()) caption += " - [" + basStandard::FileNameOfPath(fileName) + "]";
     return caption;
 }
 

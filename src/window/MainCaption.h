@@ -7,7 +7,6 @@ namespace brenvik {
 std::string MainTitleBase();
 
 // The main window's caption: the base, the single-mode mark, and the file name in brackets.
-std::string MainCaption(const std::string& strTitleBase, bool blnSingleMode,
-                        const std::string& strFileName);
+std::string MainCaption(const std::string& titleBase, bool singleMode, const std::string& fileName);
 
 }  // namespace brenvik

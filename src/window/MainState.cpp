@@ -1,22 +1,14 @@
 #include "window/MainState.h"
 
-#include <cstdio>
-
 #include "app/AppInfo.h"
 #include "app/Classic.h"
 #include "app/FileDialogs.h"
 #include "app/Messages.h"
 #include "app/ProgramFolder.h"
-#include "app/Utf8.h"
 #include "app/basIniFile.h"
 #include "app/basStandard.h"
 #include "app/clsFileSystemObject.h"
 #include "app/clsShell.h"
-#include "engine/clsBrenvik.h"
-#include "files/clsClipboard.h"
-#include "files/clsFileMulti.h"
-#include "files/clsFileSingle.h"
-#include "files/clsTFileKVR.h"
 #include "lottery/CurrentRound.h"
 #include "lottery/clsTotoNo.h"
 #include "official/clsResult.h"
@@ -41,13 +33,29 @@ int32_t entryNumber(const std::string& text) {
     }
 }
 
-std::string extensionOf(const std::string& path) {
-    const std::string name = basStandard::FileNameOfPath(path);
-    const auto dot = name.rfind('.');
-    return dot == std::string::npos ? std::string() : name.substr(dot + 1);
+std::array<uint8_t, 14> lotResults(const ResultRecord& record) {
+    std::array<uint8_t, 14> lot{};
+    for (std::size_t m = 1; m <= 13; ++m) lot[m] = record.Matches[m].LotResult;
+    return lot;
 }
 
 }  // namespace
+
+// Commands nest; the outermost one raises what they changed when it ends.
+class MainState::Command {
+  public:
+    explicit Command(MainState& s) : s_(s) {
+        if (s_.commandDepth_++ == 0) s_.resultMarksRead_ = false;
+    }
+    ~Command() {
+        if (--s_.commandDepth_ == 0) s_.flush();
+    }
+    Command(const Command&) = delete;
+    Command& operator=(const Command&) = delete;
+
+  private:
+    MainState& s_;
+};
 
 MainState::MainState(const PatternLibrary& library)
     : selection_(library),
@@ -61,127 +69,159 @@ MainState::MainState(const PatternLibrary& library)
 
 MainState::~MainState() = default;
 
-void MainState::wireEvents() {
-    cMulti_.SelectChange.subscribe([this] { SetModified(true); });
-    cMulti_.PatternChange.subscribe([this] {
-        refreshPatternList();
-        SetModified(true);
-    });
-    cCMulti_.DloadClickBefore.subscribe([](bool& ask) { ask = askBeforeConnecting(); });
-    cCMulti_.Redraw.subscribe([this] { ResultMarksChange.raise(); });
-    cCMulti_.SelectChange.subscribe([this] { Grade(); });
-    cCMulti_.DloadClick.subscribe([this] {
-        gradeNow();
-        refreshAvailability();  // the result is cached now
-        WinningsRequest.raise();
-    });
-    roundList_.IndexChange = [this](int32_t index) { RoundListIndexChange(index); };
+void MainState::announce(uint32_t changes) {
+    pending_ |= changes;
+    if (commandDepth_ == 0) flush();
 }
 
-void MainState::InitializeQuiet() {
+void MainState::flush() {
+    // A subscriber may run a command of its own; what that changes is raised in the next turn.
+    ++commandDepth_;
+    while (pending_ != 0) {
+        const uint32_t p = pending_;
+        pending_ = 0;
+        const std::pair<Change, Signal<>*> order[] = {
+            {RoundEntryChanged, &RoundEntryChange},
+            {GamesChanged, &GamesChange},
+            {CountBoxChanged, &CountBoxChange},
+            {AvailabilityChanged, &AvailabilityChange},
+            {RoundListChanged, &RoundListChange},
+            {RoundListSelected, &RoundListSelect},
+            {MarksChanged, &MarksChange},
+            {PatternListChanged, &PatternListChange},
+            {ResultMarksChanged, &ResultMarksChange},
+            {GradeChanged, &GradeChange},
+            {SingleModeChanged, &SingleModeChange},
+            {ModifiedChanged, &ModifiedChange},
+            {CaptionChanged, &CaptionChange},
+            {PageChanged, &PageChange},
+            {WinningsRequested, &WinningsRequest},
+        };
+        for (const auto& [change, signal] : order)
+            if ((p & change) != 0) signal->raise();
+    }
+    --commandDepth_;
+}
+
+void MainState::wireEvents() {
+    cMulti_.Redraw.subscribe([this] { announce(MarksChanged); });
+    cMulti_.SelectChange.subscribe([this] { setModified(true); });
+    cMulti_.PatternChange.subscribe([this] {
+        refreshPatternList();
+        setModified(true);
+    });
+    cCMulti_.Redraw.subscribe([this] { announce(ResultMarksChanged); });
+    cCMulti_.SelectChange.subscribe([this] {
+        if (!placingResult_) resultMarksEdited();
+    });
+    roundList_.IndexChange = [this](int32_t index) { roundListIndexChange(index); };
+}
+
+void MainState::initializeQuiet() {
     schedule_->Initialize(owner_);
     vote_->Initialize(owner_);
     result_->Initialize(owner_);
-    kvr_.Initialize(owner_);
-    cCMulti_.OwnerForm(owner_);
+    files_.initialize(owner_);
     userFolder_ = programFolder().userFilesFolder();
 }
 
-void MainState::Initialize(OwnerWindow* owner) {
+void MainState::initialize(OwnerWindow* owner) {
+    Command command(*this);
     owner_ = owner;
-    InitializeQuiet();
+    initializeQuiet();
     roundList_.Initialize(owner_);
     cCMulti_.Clear();
-    SetModified(false);
+    setModified(false);
     refreshPatternList();
-    RefreshRoundList();
-    setPage(0);
-    setEntry(roundList_.NextNo());
-    CaptionChange.raise();
+    refreshRoundList();
+    setPage(Page::RoundList);
+    setRound(roundList_.NextNo());
+    announce(CaptionChanged);
 }
 
-int32_t MainState::Round() const {
+int32_t MainState::round() const {
     return CurrentRound();
 }
 
-std::string MainState::LoadFileName() const {
+std::string MainState::loadFileName() const {
     return basStandard::FileNameOfPath(fileName_);
 }
 
-std::string MainState::Caption() const {
-    return MainCaption(TitleBase(), SingleMode(), fileName_);
+std::string MainState::caption() const {
+    return MainCaption(TitleBase(), singleMode(), fileName_);
 }
 
 std::string MainState::TitleBase() {
     return MainTitleBase();
 }
 
-std::string MainState::ProposedFileName(int32_t lngRound, const std::string& strExtension) {
-    char b[32];
-    std::snprintf(b, sizeof b, "Qel-%03d.", lngRound);
-    return b + strExtension;
-}
-
 // --- The round
 
-bool MainState::scheduleCached(int32_t n) {
-    return schedule_->GetSchedule(n, "", 1, false);
-}
-
-void MainState::SetRound(int32_t n) {
+void MainState::lookUpRound(int32_t n) {
+    // The schedule cache only, once: the round, NoGame, the match lists and the count boxes.
     noGame_ = false;
-    if (scheduleCached(n)) {
+    if (schedule_->GetSchedule(n, "", 1, false)) {
         CurrentRound() = n;
+        gameSchedule_ = schedule_->Schedule();
     } else {
         noGame_ = schedule_->NoGame();
         CurrentRound() = n > 0 ? n : 0;
+        gameSchedule_ = ScheduleRecord{};
     }
-    setEntry(CurrentRound());
-    gameRefresh();
+    for (GameNoText& box : countBoxes_) box.GameNo(round());
+    announce(GamesChanged | CountBoxChanged);
 }
 
-void MainState::gameRefresh() {
-    gameSchedule_ = scheduleCached(Round()) ? schedule_->Schedule() : ScheduleRecord{};
-    for (GameNoText& box : countBoxes_) box.GameNo(Round());
-    GamesChange.raise();
-    CountBoxChange.raise();
+void MainState::setRound(int32_t n) {
+    // Setting the round writes it into the entry; a new text there is a round change.
+    const std::string text = std::to_string(n > 0 ? n : 0);
+    if (text == entry_) {
+        lookUpRound(n);
+        return;
+    }
+    entry_ = text;
+    announce(RoundEntryChanged);
+    roundChange(RoundEntrySource::Program);
 }
 
-void MainState::setEntry(int32_t n) {
-    // Writing the entry is a change of its text like any other, when the text differs.
-    SetRoundEntry(std::to_string(n), RoundEntrySource::Program);
-}
-
-bool MainState::SetRoundEntry(const std::string& text, RoundEntrySource source) {
+bool MainState::setRoundEntry(const std::string& text, RoundEntrySource source) {
+    Command command(*this);
     if (text == entry_) return true;
     entry_ = text;
-    RoundEntryChange.raise();
+    announce(RoundEntryChanged);
     return roundChange(source);
 }
 
 bool MainState::roundChange(RoundEntrySource source) {
-    SetRound(entryNumber(entry_));
-    LoadResultMarks();
+    lookUpRound(entryNumber(entry_));
+    // The entry shows the round it stands for ("12a" is round 0).
+    const std::string text = std::to_string(round());
+    if (text != entry_) {
+        entry_ = text;
+        announce(RoundEntryChanged);
+    }
+    loadResultMarks();
     currentVote_ = VoteRecord{};
-    const bool found = roundList_.SetScheduleNo(Round(), source != RoundEntrySource::List);
-    RoundListSelect.raise();
+    roundListScroll_ = source != RoundEntrySource::List;
+    const bool found = roundList_.SetScheduleNo(round(), roundListScroll_);
+    announce(RoundListSelected);
     refreshAvailability();
     return found;
 }
 
-void MainState::RoundListIndexChange(int32_t index) {
+void MainState::roundListIndexChange(int32_t index) {
     if (quietList_) return;
-    SetRoundEntry(std::to_string(roundList_.IndexToNo(index)), RoundEntrySource::List);
+    setRoundEntry(std::to_string(roundList_.IndexToNo(index)), RoundEntrySource::List);
 }
 
 void MainState::refreshAvailability() {
-    const int32_t n = Round();
+    const int32_t n = round();
     DownloadAvailability a;
     if (n == 0) {
         // nothing can be fetched or marked without a round
     } else if (noGame_) {
-        schedule_->GetSchedule(n, "", 1, false);
-        a.SetNoGameClear = schedule_->NoGame();
+        // The look-up of the round found the not-held mark.
+        a.SetNoGameClear = true;
     } else {
         a.Official[0] = a.SetNoGame = !schedule_->CheckScheduleFile(n, "");
         const bool voteCached = vote_->GetVote(n, "", 1, false);
@@ -190,16 +230,18 @@ void MainState::refreshAvailability() {
         a.Official[2] = !result_->CheckResultFile(n, "");
     }
     availability_ = a;
-    AvailabilityChange.raise();
+    announce(AvailabilityChanged | GamesChanged);
 }
 
-void MainState::LoadResultMarks() {
-    const int32_t n = Round();
-    if (n > 0 && result_->GetResult(n, "", 1, false)) {
-        const ResultRecord record = result_->Result();
-        std::array<uint8_t, 14> lot{};
-        for (std::size_t m = 1; m <= 13; ++m) lot[m] = record.Matches[m].LotResult;
-        cCMulti_.SetResult(lot);
+void MainState::loadResultMarks() {
+    // The official result, else the marks the user kept for the round. Reading them is no
+    // edit: nothing is written back.
+    resultMarksRead_ = true;
+    const int32_t n = round();
+    placingResult_ = true;
+    resultCached_ = n > 0 && result_->GetResult(n, "", 1, false);
+    if (resultCached_) {
+        cCMulti_.SetResult(lotResults(result_->Result()));
     } else if (n > 0) {
         // A broken file of the round is reported and must not leave another round's result.
         if (!cCMulti_.LoadResultUser()) cCMulti_.Clear();
@@ -207,50 +249,59 @@ void MainState::LoadResultMarks() {
         // No round: no result of another round may stay on the sheet.
         cCMulti_.Clear();
     }
+    placingResult_ = false;
+    gradeShown();
 }
 
-void MainState::RefreshRoundList() {
+void MainState::refreshRoundList() {
+    Command command(*this);
     // Rebuilding the list selects its chosen row; that is no choice of the user's.
     quietList_ = true;
     roundList_.Refresh();
-    if (Round() > 0) roundList_.SetScheduleNo(Round(), true);
+    if (round() > 0) roundList_.SetScheduleNo(round(), true);
     quietList_ = false;
-    RoundListChange.raise();
-    RoundListSelect.raise();
+    roundListScroll_ = true;
+    announce(RoundListChanged | RoundListSelected);
 }
 
 // --- Commands
 
-void MainState::NewPrediction() {
-    SetRound(roundList_.NextNo());
+void MainState::newPrediction() {
+    Command command(*this);
+    // The sheets are emptied before the round is set, so that a new round's result marks,
+    // read once by the round change, are the ones that stay.
     cMulti_.Clear();
+    placingResult_ = true;
     cCMulti_.Clear();
+    placingResult_ = false;
     setSingleMode(false);
+    setRound(roundList_.NextNo());
     SetQelData();
-    setPage(0);
-    LoadResultMarks();
+    setPage(Page::RoundList);
+    if (!resultMarksRead_) loadResultMarks();
     setFileName("");
 }
 
-bool MainState::ShowPage(int32_t page) {
+bool MainState::showPage(Page page) {
+    Command command(*this);
     switch (page) {
-        case 0:
-            setPage(0);
+        case Page::RoundList:
+            setPage(Page::RoundList);
             return true;
-        case 1:
-            if (SingleMode()) {
+        case Page::Multi:
+            if (singleMode()) {
                 showInformation(" シングルモード実行中",
                                 "シングルデータからマルチデータには変換出来ません。");
                 return false;
             }
-            setPage(1);
+            setPage(Page::Multi);
             return true;
-        case 2:
+        case Page::Singles:
             SetQelData();
-            setPage(2);
+            setPage(Page::Singles);
             return true;
-        case 3:
-            setPage(3);
+        case Page::Check:
+            setPage(Page::Check);
             SetQelData();
             gradeNow();
             return true;
@@ -259,34 +310,35 @@ bool MainState::ShowPage(int32_t page) {
     }
 }
 
-void MainState::setPage(int32_t page) {
+void MainState::setPage(Page page) {
     page_ = page;
-    PageChange.raise();
+    announce(PageChanged);
 }
 
-void MainState::OfficialDownload(int32_t index) {
-    const int32_t n = Round();
+void MainState::officialDownload(int32_t index) {
+    Command command(*this);
+    const int32_t n = round();
     const bool ask = askBeforeConnecting();
     switch (index) {
         case 0: {
             const bool ok = schedule_->GetSchedule(n, "", 2, ask);
             if (!ok) schedule_->FalseDialog(n);
-            SetRound(entryNumber(entry_));
+            setRound(entryNumber(entry_));
             // A downloaded round belongs in the list at once.
-            if (ok) RefreshRoundList();
+            if (ok) refreshRoundList();
             break;
         }
         case 1:
             if (vote_->GetVote(n, "", 2, ask)) {
                 currentVote_ = vote_->Vote();
-                GamesChange.raise();
+                announce(GamesChanged);
             } else {
                 vote_->FalseDialog(n);
             }
             break;
         case 2:
             if (!result_->GetResult(n, "", 2, ask)) result_->FalseDialog(n);
-            LoadResultMarks();
+            loadResultMarks();
             break;
         default:
             return;
@@ -294,227 +346,273 @@ void MainState::OfficialDownload(int32_t index) {
     refreshAvailability();
 }
 
-void MainState::SetNoGameCommand() {
-    if (!schedule_->XmlSave_NoGame(Round(), "")) return;
-    RefreshRoundList();
+void MainState::setNoGameCommand() {
+    Command command(*this);
+    if (!schedule_->XmlSave_NoGame(round(), "")) return;
+    refreshRoundList();
     roundChange(RoundEntrySource::Program);
 }
 
-void MainState::SetNoGameClearCommand() {
-    if (!schedule_->XmlDelete_NoGame(Round(), "")) return;
-    RefreshRoundList();
+void MainState::setNoGameClearCommand() {
+    Command command(*this);
+    if (!schedule_->XmlDelete_NoGame(round(), "")) return;
+    refreshRoundList();
     roundChange(RoundEntrySource::Program);
 }
 
-void MainState::TalvenmooreDownload() {
+void MainState::talvenmooreDownload() {
     if (!clsShell().CheckVirtualstoreAdmin()) return;
-    clsTalvenmooreDownload download;
-    if (!download.DownloadTeamName2(owner_, askBeforeConnecting())) return;
+    if (!maker_) maker_ = std::make_unique<clsTalvenmooreDownload>();
+    if (!maker_->DownloadTeamName2(owner_, askBeforeConnecting())) return;
     // The new team names apply from the next schedule read on.
     schedule_ = std::make_unique<clsSchedule>();
     schedule_->Initialize(owner_);
 }
 
-void MainState::lstQel_Click(int32_t row) {
+// --- The sheets
+
+void MainState::pressCell(Sheet sheet, int32_t outcome, int32_t match, int32_t button,
+                          const clsMulti::RoleMenuPresenter& chooseRole) {
+    Command command(*this);
+    if (sheet == Sheet::Result) {
+        cCMulti_.cMulti_MouseDown(outcome, match, button, 0);
+        return;
+    }
+    // The role is this press's question: the answer comes from whoever pressed.
+    cMulti_.PopupMenu(chooseRole);
+    cMulti_.cMulti_MouseDown(outcome, match, button, 0);
+    cMulti_.PopupMenu({});
+}
+
+void MainState::pressRandom() {
+    Command command(*this);
+    cMulti_.cMulti_RandomClick();
+}
+
+void MainState::pressCancel(Sheet sheet) {
+    Command command(*this);
+    (sheet == Sheet::Prediction ? cMulti_ : cCMulti_).cMulti_CancelClick();
+}
+
+void MainState::pressResultDownload() {
+    Command command(*this);
+    const int32_t n = round();
+    if (n <= 0) {
+        showInformation(" 結果情報",
+                        "開催回が指定されていません。\r\n"
+                        "左上の[GameLoad]より試合データを読み込んでください。");
+        return;
+    }
+    if (result_->GetResult(n, "", 1 | 2, askBeforeConnecting())) {
+        placingResult_ = true;
+        cCMulti_.SetResult(lotResults(result_->Result()));
+        placingResult_ = false;
+        resultCached_ = true;
+        gradeNow();
+        refreshAvailability();  // the result is cached now
+        announce(WinningsRequested);
+        return;
+    }
+    if (result_->Cancel()) return;
+    if (result_->Unpublished()) {
+        showInformation(" 結果情報", "現在、この開催回のくじ結果は発表されていません。");
+    } else {
+        showWarning(" 結果情報", "インターネットよりダウンロードに失敗しました。");
+    }
+}
+
+void MainState::selectPattern(int32_t row) {
+    Command command(*this);
+    const int32_t before = selection_.SelectedListIndex();
     selection_.lstQel_Click(row);
-    SetModified(true);
-    PatternListChange.raise();
+    if (selection_.SelectedListIndex() != before) announce(PatternListChanged);
+    setModified(true);
 }
 
 void MainState::refreshPatternList() {
-    selection_.ShowMultiHelp(Marks());
-    PatternListChange.raise();
-    CountBoxChange.raise();
+    selection_.ShowMultiHelp(marks());
+    announce(PatternListChanged | CountBoxChanged);
 }
 
-void MainState::SetModified(bool on) {
+void MainState::setModified(bool on) {
     if (on && loading_) return;
     if (modified_ == on) return;
     modified_ = on;
-    ModifiedChange.raise();
+    announce(ModifiedChanged);
 }
 
 void MainState::setSingleMode(bool on) {
     selection_.SingleMode(on);
     if (!on)
         for (GameNoText& box : countBoxes_) box.SingleCount(0);
-    SingleModeChange.raise();
-    ModifiedChange.raise();
-    CountBoxChange.raise();
-    CaptionChange.raise();
+    announce(SingleModeChanged | ModifiedChanged | CountBoxChanged | CaptionChanged);
 }
 
 void MainState::setFileName(const std::string& path) {
     fileName_ = path;
-    CaptionChange.raise();
+    announce(CaptionChanged);
 }
 
 // --- Files
 
-bool MainState::OpenCommand() {
-    const auto path =
-        fileDialogs().openFile({"ファイルを開く", "データファイル(*.kvr; *.qel)", "*.kvr; *.qel",
-                                userFolder_, ProposedFileName(Round(), "kvr")});
+bool MainState::openCommand() {
+    const auto path = fileDialogs().openFile(PredictionFiles::openRequest(userFolder_, round()));
     if (!path) return false;
-    if (utf8::equalsIgnoreCase(extensionOf(*path), "qel")) return LoadMultiFile(*path);
+    if (PredictionFiles::kindOf(*path) == PredictionFiles::Kind::Multi) return LoadMultiFile(*path);
     return FileLoadKVR(*path);
 }
 
-bool MainState::SaveAsCommand() {
-    if (SingleMode()) return false;
-    const auto path = fileDialogs().saveFile({"名前を付けて保存", "データファイル(*.kvr)", "*.kvr",
-                                              userFolder_, ProposedFileName(Round(), "kvr")});
-    if (!path) return false;
-    return FileSaveKVR(WithExtension(*path, "kvr"));
+bool MainState::saveAsCommand() {
+    if (singleMode()) return false;
+    const auto path = fileDialogs().saveFile(PredictionFiles::saveAsRequest(userFolder_, round()));
+    return path && FileSaveKVR(PredictionFiles::dataFilePath(*path));
 }
 
-bool MainState::CsvOpenCommand() {
-    const auto path = fileDialogs().openFile({"ファイルを開く", "CSVファイル(*.csv)", "*.csv",
-                                              userFolder_, ProposedFileName(Round(), "csv")});
-    return path && LoadCsvFile(*path);
+bool MainState::csvOpenCommand() {
+    const auto path = fileDialogs().openFile(PredictionFiles::csvOpenRequest(userFolder_, round()));
+    return path && loadCsvFile(*path);
 }
 
-bool MainState::CsvSaveCommand() {
+bool MainState::csvSaveCommand() {
     SetQelData();
-    const auto path = fileDialogs().saveFile({"名前を付けて保存", "CSVファイル(*.csv)", "*.csv",
-                                              userFolder_, ProposedFileName(Round(), "csv")});
-    return path && SaveCsvFile(WithExtension(*path, "csv"));
+    const auto path = fileDialogs().saveFile(PredictionFiles::csvSaveRequest(userFolder_, round()));
+    return path && saveCsvFile(PredictionFiles::csvFilePath(*path));
 }
 
-bool MainState::CopyToClipboard() {
-    clsClipboard clip;
-    return SingleMode() ? clip.SetCsvData(Singles(), SingleCount())
-                        : clip.SetData(Marks(), selection_.PatternSingleCount());
+bool MainState::copyToClipboard() {
+    return PredictionFiles::copyToClipboard(singleMode(), marks(), singles(),
+                                            selection_.PatternSingleCount());
 }
 
-bool MainState::ClipCopyCommand() {
-    if (!CopyToClipboard()) return false;
+bool MainState::clipCopyCommand() {
+    if (!copyToClipboard()) return false;
     showInformation(app::Title, "予想データをクリップボードにコピーしました。");
     return true;
 }
 
-bool MainState::OpenPath(const std::string& path) {
+bool MainState::openPath(const std::string& path) {
     if (!clsFileSystemObject().FileExists(path)) {
         showWarning(app::Title, "ファイルが見つかりません。\r\n" + path);
         return false;
     }
-    const std::string ext = extensionOf(path);
-    if (utf8::equalsIgnoreCase(ext, "csv")) return LoadCsvFile(path);
-    if (utf8::equalsIgnoreCase(ext, "qel")) return LoadMultiFile(path);
+    switch (PredictionFiles::kindOf(path)) {
+        case PredictionFiles::Kind::Csv:
+            return loadCsvFile(path);
+        case PredictionFiles::Kind::Multi:
+            return LoadMultiFile(path);
+        case PredictionFiles::Kind::Data:
+            break;
+    }
     return FileLoadKVR(path);
 }
 
-void MainState::applyLoaded(int32_t round, const MultiMarks& marks, int32_t patternID) {
-    selection_.LoadedPatternID(patternID);
-    setSingleMode(false);
-    setFileName("");
-    SetRound(round);
-    cMulti_.SetMarks(marks);
-    clsTFileKVR::SelectLoadedPattern(selection_, marks, patternID);
-    PatternListChange.raise();
-    CountBoxChange.raise();
-}
-
 bool MainState::LoadMultiFile(const std::string& path) {
-    clsFileMulti file;
-    if (!file.LoadMultiData(path)) return false;
-    const FileMultiData data = file.Data();
-    loading_ = true;
-    applyLoaded(data.GameNo, data.Marks, data.PatternID);
-    finishLoading(path);
-    return true;
+    OpenedPrediction opened;
+    return files_.readMulti(path, opened) && applyOpened(opened, path);
 }
 
 bool MainState::FileLoadKVR(const std::string& path) {
-    LoadedPrediction loaded;
-    if (!kvr_.FileLoadKVR(path, loaded)) return false;
-    loading_ = true;
-    applyLoaded(loaded.Kaisaikai, loaded.Marks, loaded.PatternID);
-    currentVote_ = loaded.Vote;
-    GamesChange.raise();
-    finishLoading(path);
-    return true;
+    OpenedPrediction opened;
+    return files_.readData(path, opened) && applyOpened(opened, path);
 }
 
-void MainState::finishLoading(const std::string& path) {
+bool MainState::applyOpened(const OpenedPrediction& opened, const std::string& path) {
+    Command command(*this);
+    loading_ = true;
+    selection_.LoadedPatternID(opened.patternID);
+    setSingleMode(false);
+    setFileName("");
+    setRound(opened.round);
+    cMulti_.SetMarks(opened.marks);
+    clsTFileKVR::SelectLoadedPattern(selection_, opened.marks, opened.patternID);
+    announce(PatternListChanged | CountBoxChanged);
+    if (opened.vote) {
+        currentVote_ = *opened.vote;
+        announce(GamesChanged);
+    }
     SetQelData();
-    setPage(1);
-    LoadResultMarks();
+    setPage(Page::Multi);
+    if (!resultMarksRead_) loadResultMarks();
     setFileName(path);
     loading_ = false;
     modified_ = false;
-    ModifiedChange.raise();
+    announce(ModifiedChanged);
+    return true;
 }
 
 bool MainState::FileSaveKVR(const std::string& path) {
-    if (!kvr_.FileSaveKVR(path, Round(), Marks(), selection_, currentVote_)) return false;
+    Command command(*this);
+    if (!files_.saveData(path, round(), marks(), selection_, currentVote_)) return false;
     // A failed save keeps the name and the indicator: the prediction is not in that file.
     setFileName(path);
-    SetModified(false);
+    setModified(false);
     return true;
 }
 
-bool MainState::LoadCsvFile(const std::string& path) {
-    clsFileSingle file;
-    if (!file.LoadCsvData(path)) return false;
+bool MainState::loadCsvFile(const std::string& path) {
+    std::vector<SingleRecord> singles;
+    if (!PredictionFiles::readCsv(path, singles)) return false;
+    Command command(*this);
     cMulti_.SetMarks(MultiMarks{});
     refreshPatternList();
-    selection_.SetSingles(file.TakeSingles());
+    selection_.SetSingles(std::move(singles));
     setSingleMode(true);
-    SetRound(clsBrenvik().GetFileName_To_GameNo(basStandard::FileNameOfPath(path)));
-    for (GameNoText& box : countBoxes_) box.SingleCount(SingleCount());
-    CountBoxChange.raise();
-    setPage(2);
-    LoadResultMarks();
+    setRound(PredictionFiles::csvRound(path));
+    for (GameNoText& box : countBoxes_) box.SingleCount(singleCount());
+    announce(CountBoxChanged);
+    setPage(Page::Singles);
+    if (!resultMarksRead_) loadResultMarks();
     setFileName(path);
     return true;
 }
 
-bool MainState::SaveCsvFile(const std::string& path) {
+bool MainState::saveCsvFile(const std::string& path) {
     SetQelData();
-    return clsFileSingle().SinglesSave(path, false, Singles(), SingleCount());
+    return PredictionFiles::saveCsv(path, singles());
 }
 
 // --- The check page
 
-void MainState::SetPrizeShow(int32_t index, bool on) {
+void MainState::setPrizeShow(int32_t index, bool on) {
     if (index < 1 || index > 5) return;
+    Command command(*this);
     prizeShow_[static_cast<std::size_t>(index - 1)] = on;
-    Grade();
+    gradeShown();
 }
 
-void MainState::Grade() {
+void MainState::resultMarksEdited() {
+    // The user's own marks are kept for the round until its official result is cached.
+    gradeShown();
+    if (!resultCached_) cCMulti_.SaveResultUser();
+}
+
+void MainState::gradeShown() {
     // Grading a million singles on every round typed in the entry would be wasted: the hit
     // list shows only on its page, which grades again when it opens.
-    if (page_ == 3) {
-        gradeNow();
-    } else {
-        cCMulti_.SaveResultUser();
-    }
+    if (page_ == Page::Check) gradeNow();
 }
 
 void MainState::gradeNow() {
-    counts_ = check_.Grade(Singles(), cCMulti_.GetMarks(), prizeShow_);
-    GradeChange.raise();
-    cCMulti_.SaveResultUser();
+    counts_ = check_.Grade(singles(), cCMulti_.GetMarks(), prizeShow_);
+    announce(GradeChanged);
 }
 
 // --- The singles
 
 void MainState::SetQelData() {
-    selection_.SetQelData(Marks());
+    selection_.SetQelData(marks());
 }
 
-std::vector<int32_t> MainState::SingleNumbers() const {
+std::vector<int32_t> MainState::singleNumbers() const {
     std::vector<int32_t> numbers;
-    numbers.reserve(Singles().size());
+    numbers.reserve(singles().size());
     const clsTotoNo no;
-    for (const SingleRecord& s : Singles()) numbers.push_back(no.GetByteNo(s.Outcome));
+    for (const SingleRecord& s : singles()) numbers.push_back(no.GetByteNo(s.Outcome));
     return numbers;
 }
 
-bool MainState::EditSingle(int32_t single, int32_t match, int32_t outcome) {
-    if (!SingleMode() || outcome < 0 || outcome > 2) return false;
+bool MainState::editSingle(int32_t single, int32_t match, int32_t outcome) {
+    if (!singleMode() || outcome < 0 || outcome > 2) return false;
     return selection_.SetOutcome(single, match, static_cast<uint8_t>(outcome));
 }
 

@@ -10,10 +10,11 @@
 #include "engine/PatternSelection.h"
 #include "engine/Signal.h"
 #include "engine/clsMulti.h"
-#include "files/clsTFileKVR.h"
 #include "official/ScheduleRecord.h"
 #include "official/VoteRecord.h"
 #include "official/clsScheduleList.h"
+#include "window/MainViewState.h"
+#include "window/PredictionFiles.h"
 #include "window/clsCheckLogic.h"
 
 namespace brenvik {
@@ -22,6 +23,7 @@ class OwnerWindow;
 class clsSchedule;
 class clsVote;
 class clsResult;
+class clsTalvenmooreDownload;
 
 // Which download buttons and Data menu items are enabled (the menu item i follows button i).
 struct DownloadAvailability {
@@ -34,11 +36,18 @@ struct DownloadAvailability {
 // Where a change of the round entry came from.
 enum class RoundEntrySource { Typing, List, Program };
 
+// The two mark sheets: the prediction (page 1) and the result (page 3).
+enum class Sheet { Prediction, Result };
+
 // The working state of the main window without its widgets: the round, the prediction multi
 // and the result multi, the pattern selection with its singles, single mode, the file name
 // and the modified indicator, the current vote status and the three official-data stores,
-// and the algorithms the window's commands run on them. The window routes its events here
-// and redraws what the signals report; the command line opens files through the same class.
+// and the algorithms the window's commands run on them. The window's widgets call the
+// commands here and redraw what the signals report; the command line opens files through
+// the same class.
+//
+// Each command announces each change once, when it ends: a command run inside another (or
+// from an engine event during one) adds its changes to the outer one's.
 class MainState {
   public:
     explicit MainState(const PatternLibrary& library = PatternTable());
@@ -48,139 +57,170 @@ class MainState {
 
     // The owner of the stores' downloads and wait dialogs; then the opening steps of the
     // state: pattern list and help text, round list, page 0 with the list's next round.
-    void Initialize(OwnerWindow* owner);
+    void initialize(OwnerWindow* owner);
     // Only the state the command line needs: the stores, no round list.
-    void InitializeQuiet();
+    void initializeQuiet();
 
     // --- What the window shows
-    int32_t Round() const;
-    const std::string& RoundEntry() const { return entry_; }
-    int32_t Page() const { return page_; }
+    int32_t round() const;
+    const std::string& roundEntry() const { return entry_; }
+    Page page() const { return page_; }
+    // The multis, for reading; the sheets' clicks go through the commands below.
     clsMulti& cMulti() { return cMulti_; }
     clsMulti& cCMulti() { return cCMulti_; }
     const clsMulti& cMulti() const { return cMulti_; }
     const clsMulti& cCMulti() const { return cCMulti_; }
-    MultiMarks Marks() const { return cMulti_.GetMarks(); }
-    PatternSelection& Selection() { return selection_; }
-    const PatternSelection& Selection() const { return selection_; }
-    bool SingleMode() const { return selection_.SingleMode(); }
-    const std::string& FileName() const { return fileName_; }
-    std::string LoadFileName() const;  // the file-name part of FileName
-    bool Modified() const { return modified_; }
+    MultiMarks marks() const { return cMulti_.GetMarks(); }
+    MultiMarks resultMarks() const { return cCMulti_.GetMarks(); }
+    PatternSelection& selection() { return selection_; }
+    const PatternSelection& selection() const { return selection_; }
+    bool singleMode() const { return selection_.SingleMode(); }
+    const std::string& fileName() const { return fileName_; }
+    std::string loadFileName() const;  // the file-name part of FileName
+    bool modified() const { return modified_; }
     // The overwrite picture: the prediction has unsaved changes (never in single mode).
-    bool OverwriteVisible() const { return modified_ && !SingleMode(); }
-    bool Loading() const { return loading_; }
-    bool NoGame() const { return noGame_; }
-    const VoteRecord& CurrentVote() const { return currentVote_; }
-    const ScheduleRecord& GameSchedule() const { return gameSchedule_; }
-    const DownloadAvailability& Availability() const { return availability_; }
-    clsScheduleList& RoundList() { return roundList_; }
-    const clsScheduleList& RoundList() const { return roundList_; }
+    bool overwriteVisible() const { return modified_ && !singleMode(); }
+    bool loading() const { return loading_; }
+    bool noGame() const { return noGame_; }
+    const VoteRecord& currentVote() const { return currentVote_; }
+    const ScheduleRecord& gameSchedule() const { return gameSchedule_; }
+    const DownloadAvailability& availability() const { return availability_; }
+    clsScheduleList& roundList() { return roundList_; }
+    const clsScheduleList& roundList() const { return roundList_; }
+    // Whether the last change of the list's selected row asks for it at the top of the list:
+    // not when the user chose the row in the list, whose view then stays where it is.
+    bool roundListScroll() const { return roundListScroll_; }
     // 0: the multi page's count box, 1: the check page's.
-    const GameNoText& CountBox(int index) const { return countBoxes_[index == 0 ? 0 : 1]; }
-    std::string Caption() const;
-    const std::string& UserFolder() const { return userFolder_; }
+    const GameNoText& countBox(int index) const { return countBoxes_[index == 0 ? 0 : 1]; }
+    std::string caption() const;
+    const std::string& userFolder() const { return userFolder_; }
 
     // " Talvenmoore  Brenvik ": the fixed start of the caption.
     static std::string TitleBase();
-    // "Qel-" + round in at least three digits + extension.
-    static std::string ProposedFileName(int32_t lngRound, const std::string& strExtension);
 
     // --- Events; the window redraws what each names.
     Signal<> CaptionChange;
     Signal<> ModifiedChange;      // the overwrite picture
     Signal<> SingleModeChange;    // menu items and shortcut pictures
     Signal<> RoundEntryChange;    // the round entry's text
-    Signal<> GamesChange;         // both match lists and the round labels of the count boxes
+    Signal<> GamesChange;         // both match lists (schedule and vote status)
     Signal<> AvailabilityChange;  // the download buttons and Data menu items
     Signal<> PageChange;
-    Signal<> PatternListChange;  // help text, pattern panel, count boxes
+    Signal<> PatternListChange;  // help text, pattern panel
     Signal<> CountBoxChange;
-    Signal<> RoundListChange;  // the rows of the round list
-    Signal<> RoundListSelect;  // the selected row (and the row scrolled to the top)
+    Signal<> RoundListChange;    // the rows of the round list
+    Signal<> RoundListSelect;    // the selected row (see RoundListScroll)
+    Signal<> MarksChange;        // the prediction sheet
+    Signal<> ResultMarksChange;  // the result sheet
+    Signal<> GradeChange;        // the hit list and the prize counter
+    Signal<> WinningsRequest;    // the result download placed a result: the winnings window
 
     // --- The round
-    // Setting the round from a number: the cached schedule, NoGame, the entry, the lists.
-    void SetRound(int32_t n);
     // Every change of the round entry's text. Returns false when the round has no row in the
     // round list (a typing change then keeps the focus in the entry).
-    bool SetRoundEntry(const std::string& text, RoundEntrySource source);
+    bool setRoundEntry(const std::string& text, RoundEntrySource source);
     // The list's IndexChange: the round of that row into the entry.
-    void RoundListIndexChange(int32_t index);
-    // The round's official result, or else the user's own result marks, into cCMulti.
-    void LoadResultMarks();
-    void RefreshRoundList();
+    void roundListIndexChange(int32_t index);
+    void refreshRoundList();
 
     // --- Commands
-    void NewPrediction();
+    void newPrediction();
     // A page button; false when refused (the multi page in single mode, with its message).
-    bool ShowPage(int32_t page);
+    bool showPage(Page page);
     // Data menu and round-list page buttons.
-    void OfficialDownload(int32_t index);
-    void SetNoGameCommand();
-    void SetNoGameClearCommand();
-    void TalvenmooreDownload();
-    void lstQel_Click(int32_t row);
+    void officialDownload(int32_t index);
+    void setNoGameCommand();
+    void setNoGameClearCommand();
+    void talvenmooreDownload();
+
+    // The sheets. button: MouseLeft or MouseRight; outcome the column's code (1, 0, 2). A right
+    // press on a marked cell of the prediction asks `chooseRole` for the cell's role (the
+    // role menu's state in, the chosen role 1..3 or 0 for none out); without it nothing is
+    // chosen.
+    void pressCell(Sheet sheet, int32_t outcome, int32_t match, int32_t button,
+                   const clsMulti::RoleMenuPresenter& chooseRole = {});
+    void pressRandom();
+    void pressCancel(Sheet sheet);
+    // The result sheet's download button: the round's result from the cache or the site.
+    void pressResultDownload();
+    // A click on row `row` (0-based) of the pattern list, also on the row already chosen.
+    void selectPattern(int32_t row);
 
     // The file commands with their dialogs (false when cancelled or failed).
-    bool OpenCommand();
-    bool SaveAsCommand();
-    bool CsvOpenCommand();
-    bool CsvSaveCommand();
-    bool ClipCopyCommand();
+    bool openCommand();
+    bool saveAsCommand();
+    bool csvOpenCommand();
+    bool csvSaveCommand();
+    bool clipCopyCommand();
     // The clipboard text of the prediction without the confirmation box.
-    bool CopyToClipboard();
+    bool copyToClipboard();
 
     // The file algorithms behind them; each false (state unchanged) after its message.
     bool LoadMultiFile(const std::string& path);
     bool FileLoadKVR(const std::string& path);
     bool FileSaveKVR(const std::string& path);
-    bool LoadCsvFile(const std::string& path);
-    bool SaveCsvFile(const std::string& path);
+    bool loadCsvFile(const std::string& path);
+    bool saveCsvFile(const std::string& path);
     // Opens any prediction file as 開く and CSV 開く do, by its extension.
-    bool OpenPath(const std::string& path);
+    bool openPath(const std::string& path);
 
     // --- The singles
     void SetQelData();
-    int32_t SingleCount() const { return selection_.SingleCount(); }
-    const std::vector<SingleRecord>& Singles() const { return selection_.Singles(); }
+    int32_t singleCount() const { return selection_.SingleCount(); }
+    const std::vector<SingleRecord>& singles() const { return selection_.Singles(); }
     // Selection numbers of the singles (empty without singles).
-    std::vector<int32_t> SingleNumbers() const;
+    std::vector<int32_t> singleNumbers() const;
     // A single edited on the singles page (single mode only): outcome index 0..2 of match j.
-    bool EditSingle(int32_t single, int32_t match, int32_t outcome);
+    bool editSingle(int32_t single, int32_t match, int32_t outcome);
 
-    void SetModified(bool on);
+    void setModified(bool on);
 
     // --- The check page
     // chkPrize(1) to chkPrize(5): show the singles of 1等, 2等, 3等, 4等 and those of no grade.
-    const clsCheckLogic::ShowFlags& PrizeShow() const { return prizeShow_; }
-    void SetPrizeShow(int32_t index, bool on);
-    // Grades the singles against the result marks for the hit list and the prize counter and
-    // keeps the user's result marks of the round. Off the check page only the marks are kept;
-    // the page grades again when it is shown.
-    void Grade();
-    const clsCheckLogic& Check() const { return check_; }
-    clsCheckLogic& Check() { return check_; }
-    const GradingCounts& Counts() const { return counts_; }
+    const clsCheckLogic::ShowFlags& prizeShow() const { return prizeShow_; }
+    void setPrizeShow(int32_t index, bool on);
+    const clsCheckLogic& check() const { return check_; }
+    clsCheckLogic& check() { return check_; }
+    const GradingCounts& counts() const { return counts_; }
     // The five counts the winnings window shows: 1等 to 4等 and the others.
-    std::array<int32_t, 5> WinningCounts() const { return counts_.Counts; }
-
-    Signal<> GradeChange;        // the hit list and the prize counter
-    Signal<> ResultMarksChange;  // the result sheet
-    Signal<> WinningsRequest;    // the result download placed a result: the winnings window
+    std::array<int32_t, 5> winningCounts() const { return counts_.Counts; }
 
   private:
+    // What a command changed; raised in this order when the outermost command ends.
+    enum Change : uint32_t {
+        RoundEntryChanged = 1u << 0,
+        GamesChanged = 1u << 1,
+        CountBoxChanged = 1u << 2,
+        AvailabilityChanged = 1u << 3,
+        RoundListChanged = 1u << 4,
+        RoundListSelected = 1u << 5,
+        MarksChanged = 1u << 6,
+        PatternListChanged = 1u << 7,
+        ResultMarksChanged = 1u << 8,
+        GradeChanged = 1u << 9,
+        SingleModeChanged = 1u << 10,
+        ModifiedChanged = 1u << 11,
+        CaptionChanged = 1u << 12,
+        PageChanged = 1u << 13,
+        WinningsRequested = 1u << 14,
+    };
+    class Command;
+    void announce(uint32_t changes);
+    void flush();
+
     void wireEvents();
     void setSingleMode(bool on);
     void setFileName(const std::string& path);
-    void setPage(int32_t page);
-    void setEntry(int32_t n);
+    void setPage(Page page);
+    void setRound(int32_t n);
+    void lookUpRound(int32_t n);
     bool roundChange(RoundEntrySource source);
     void refreshAvailability();
-    void finishLoading(const std::string& path);
-    bool scheduleCached(int32_t n);
-    void gameRefresh();
-    void applyLoaded(int32_t round, const MultiMarks& marks, int32_t patternID);
+    void loadResultMarks();
+    void resultMarksEdited();
+    void gradeShown();
+    void gradeNow();
+    bool applyOpened(const OpenedPrediction& opened, const std::string& path);
     void refreshPatternList();
 
     PatternSelection selection_;
@@ -191,24 +231,31 @@ class MainState {
     std::unique_ptr<clsSchedule> schedule_;
     std::unique_ptr<clsVote> vote_;
     std::unique_ptr<clsResult> result_;
-    clsTFileKVR kvr_;
+    std::unique_ptr<clsTalvenmooreDownload> maker_;  // one version list for the run
+    PredictionFiles files_;
     OwnerWindow* owner_ = nullptr;
-    bool quietList_ = false;
 
     std::string entry_ = "0";
-    int32_t page_ = 0;
+    Page page_ = Page::RoundList;
     std::string fileName_;
     std::string userFolder_;
     bool modified_ = false;
     bool loading_ = false;
     bool noGame_ = false;
+    bool resultCached_ = false;     // the round's official result is in the cache
+    bool placingResult_ = false;    // result marks read, not edited: nothing to keep
+    bool resultMarksRead_ = false;  // this command has read the round's result marks
+    bool quietList_ = false;
+    bool roundListScroll_ = true;
     VoteRecord currentVote_;
     ScheduleRecord gameSchedule_;
     DownloadAvailability availability_;
     clsCheckLogic check_;
     clsCheckLogic::ShowFlags prizeShow_{true, true, true, false, false};
     GradingCounts counts_;
-    void gradeNow();
+
+    int commandDepth_ = 0;
+    uint32_t pending_ = 0;
 };
 
 }  // namespace brenvik

@@ -4,40 +4,59 @@
 
 namespace brenvik {
 
-bool MainViewState::ToggleVoteGraph() {
-    VoteGraphOn = !VoteGraphOn;
-    basIniFile::values().AppVoteGraph = VoteGraphOn;
-    return VoteGraphOn;
+MainViewState MainViewState::opening(const Settings& settings) {
+    MainViewState s;
+    s.voteGraphOn_ = settings.AppVoteGraph;
+    s.voteTextOn_ = settings.AppVoteGraphText;
+    s.topMost_ = settings.AppTopWindow;
+    return s;
 }
 
-bool MainViewState::ToggleVoteText() {
-    VoteTextOn = !VoteTextOn;
-    basIniFile::values().AppVoteGraphText = VoteTextOn;
-    return VoteTextOn;
+ViewSize MainViewState::openingSize(int32_t appViewType) {
+    // 2 and 3, and any value the program does not know, which would otherwise leave the
+    // window without a layout, open in the standard size.
+    return appViewType == 1 ? ViewSize::Enlarged : ViewSize::Standard;
 }
 
-bool MainViewState::ToggleTopMost() {
-    TopMost = !TopMost;
-    basIniFile::values().AppTopWindow = TopMost;
-    return TopMost;
+bool MainViewState::toggleVoteGraph() {
+    voteGraphOn_ = !voteGraphOn_;
+    basIniFile::values().AppVoteGraph = voteGraphOn_;
+    return voteGraphOn_;
 }
 
-bool MainViewState::SetViewSize(int32_t lngSize) {
-    if (lngSize == ViewSize) return false;
-    ViewSize = lngSize;
-    basIniFile::values().AppViewType = lngSize;
+bool MainViewState::toggleVoteText() {
+    voteTextOn_ = !voteTextOn_;
+    basIniFile::values().AppVoteGraphText = voteTextOn_;
+    return voteTextOn_;
+}
+
+bool MainViewState::toggleTopMost() {
+    topMost_ = !topMost_;
+    basIniFile::values().AppTopWindow = topMost_;
+    return topMost_;
+}
+
+bool MainViewState::setViewSize(ViewSize size) {
+    if (size == viewSize_) return false;
+    viewSize_ = size;
+    basIniFile::values().AppViewType = static_cast<int32_t>(size);
     return true;
 }
 
-int32_t MainViewState::OpeningViewSize(int32_t lngAppViewType) {
-    switch (lngAppViewType) {
-        case 1:
-            return 1;
-        default:
-            // 2 and 3 (a stored mark size opens as the standard size), and any value the
-            // program does not know, which would otherwise leave the window without a layout.
-            return 2;
-    }
+MainViewItems MainViewState::items(bool singleMode) const {
+    const bool mark = viewSize_ == ViewSize::Mark;
+    MainViewItems i;
+    i.ticked = viewSize_;
+    i.saveAsEnabled = !singleMode;
+    i.markSizeEnabled = !singleMode;
+    i.csvEnabled = !mark;
+    i.toolBarVisible = !mark;
+    i.singlesRowVisible = !mark;
+    return i;
+}
+
+ViewSize MainViewState::sizeForNewPrediction() const {
+    return viewSize_ == ViewSize::Mark ? ViewSize::Standard : ViewSize::None;
 }
 
 }  // namespace brenvik

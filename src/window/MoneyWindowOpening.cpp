@@ -3,7 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include <cstdio>
+
+#include "app/Classic.h"
 #include "app/ProgramFolder.h"
+#include "app/basIniFile.h"
+#include "window/PredictionFiles.h"
 
 namespace brenvik {
 
@@ -17,14 +22,26 @@ std::optional<MoneyShowArguments> MoneyWindowOpening::Prepare(
     return args;
 }
 
-FileDialogRequest MoneyWindowOpening::SaveRequest(int32_t lngRound) {
-    FileDialogRequest r;
-    r.title = "名前を付けて保存";
-    r.filterDescription = "CSVファイル(*.csv)";
-    r.filterPattern = "*.csv";
-    r.folder = programFolder().userFilesFolder();
-    r.proposedName = MoneyListModel::ProposedFileName(lngRound);
-    return r;
+std::string MoneyWindowOpening::Caption(const VoteRecord& vote) {
+    char asOf[32];
+    std::snprintf(asOf, sizeof asOf, "%04d/%02d/%02d %02d:%02d", vote.AsOf.year(),
+                  vote.AsOf.month(), vote.AsOf.day(), vote.AsOf.hour(), vote.AsOf.minute());
+    return " 第" + std::to_string(vote.Kaisaikai) + "回 " + asOf + " 推定配当";
+}
+
+std::string MoneyWindowOpening::InitialStatusText(const MoneyListModel& list) {
+    return " パターン総数: " + std::to_string(list.RowCount());
+}
+
+std::string MoneyWindowOpening::StatusText(const MoneyListModel& list, int32_t keyCode) {
+    const std::string selected =
+        IsNavigationKey(keyCode) ? "Enter" : std::to_string(list.SelectedCount());
+    return InitialStatusText(list) + " ／ 選択数: " + selected +
+           " ／ チェック数: " + std::to_string(list.CheckedCount());
+}
+
+FileDialogRequest MoneyWindowOpening::SaveRequest(int32_t round) {
+    return PredictionFiles::csvSaveRequest(programFolder().userFilesFolder(), round);
 }
 
 double MoneyWindowOpening::TwipsPerPixel(double dpi) {
@@ -58,6 +75,60 @@ std::optional<Rect> MoneyWindowOpening::RestoredRect(const MoneyWindowPlacement&
 std::array<double, 4> MoneyWindowOpening::StoredRect(const Rect& frame, double dpiX, double dpiY) {
     const double tx = TwipsPerPixel(dpiX), ty = TwipsPerPixel(dpiY);
     return {frame.x * tx, frame.y * ty, frame.w * tx, frame.h * ty};
+}
+
+MoneyWindowPlacement MoneyWindowOpening::ReadPlacement(const Settings& settings) {
+    MoneyWindowPlacement placement;
+    for (std::size_t c = 0; c < placement.widths.size(); ++c)
+        placement.widths[c] = MoneyListModel::Columns()[c].width;
+    // A hand-edited or damaged value is ignored as a whole, so that the window still opens.
+    if (const auto rect = WholeNumbers(settings.WindowMoney);
+        rect && rect->size() >= 4 && (*rect)[2] > 0 && (*rect)[3] > 0) {
+        placement.applied = true;
+        placement.left = (*rect)[0];
+        placement.top = (*rect)[1];
+        placement.width = (*rect)[2];
+        placement.height = (*rect)[3];
+    }
+    if (const auto widths = WholeNumbers(settings.WindowMoneyColumn)) {
+        const bool sane = std::all_of(widths->begin(), widths->end(),
+                                      [](int32_t w) { return w <= MaxColumnWidth; });
+        for (std::size_t c = 0; sane && c < widths->size() && c < placement.widths.size(); ++c)
+            if ((*widths)[c] >= 0) placement.widths[c] = (*widths)[c];
+        placement.widthsApplied = sane;
+    }
+    return placement;
+}
+
+std::optional<std::vector<int32_t>> MoneyWindowOpening::WholeNumbers(const std::string& text) {
+    if (text.empty()) return std::nullopt;
+    std::size_t start = 0;
+    while (true) {
+        const auto comma = text.find(',', start);
+        const std::string piece = text.substr(start, comma - start);
+        // Only whole numbers: StringToLongList would read a damaged piece as 0.
+        if (!classic::isNumeric(piece) || piece.find_first_of(".eEdD&") != std::string::npos)
+            return std::nullopt;
+        try {
+            (void)classic::toLong(piece);
+        } catch (const std::exception&) {
+            return std::nullopt;
+        }
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+    }
+    return basIniFile::StringToLongList(text);
+}
+
+void MoneyWindowOpening::StorePlacement(
+    Settings& settings, double left, double top, double width, double height,
+    const std::array<int32_t, MoneyListModel::ColumnCount>& widths) {
+    settings.WindowMoney =
+        basIniFile::LongListToString({classic::toLong(left), classic::toLong(top),
+                                      classic::toLong(width), classic::toLong(height)});
+    // Every column but the filler at the end.
+    settings.WindowMoneyColumn = basIniFile::LongListToString(
+        std::vector<int32_t>(widths.begin(), widths.begin() + MoneyListModel::FillerColumn));
 }
 
 }  // namespace brenvik

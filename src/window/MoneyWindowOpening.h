@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "app/FileDialogs.h"
@@ -13,14 +14,24 @@
 
 namespace brenvik {
 
+struct Settings;
+
+// Where the payout window opens and how wide its columns are, from the settings.
+struct MoneyWindowPlacement {
+    bool applied = false;                             // a stored position was found
+    double left = 0, top = 0, width = 0, height = 0;  // twips
+    std::array<int32_t, MoneyListModel::ColumnCount> widths{};
+    bool widthsApplied = false;  // stored column widths were found
+};
+
 // What the payout window is opened with.
 struct MoneyShowArguments {
     std::vector<int32_t> singles;  // selection numbers, in list order
     MoneyListModel::ResultFilter filter{};
 };
 
-// The payout window's decisions that need no window: whether and with what it opens, where a
-// stored placement puts it, and what its save dialog asks.
+// The payout window's decisions that need no window: whether and with what it opens, its
+// caption and status texts, where a stored placement puts it, and what its save dialog asks.
 class MoneyWindowOpening {
   public:
     // 推定配当 after the multi has been converted: nullopt after the information box when there
@@ -30,8 +41,18 @@ class MoneyWindowOpening {
                                                      const std::vector<SingleRecord>& singles,
                                                      const MultiMarks& resultMarks);
 
-    // The dialog of シングル保存: the user folder and "Qel-" + round + ".csv".
-    static FileDialogRequest SaveRequest(int32_t lngRound);
+    // " 第" + round + "回 " + as-of "yyyy/mm/dd hh:nn" + " 推定配当".
+    static std::string Caption(const VoteRecord& vote);
+    // " パターン総数: " + rows (the text the window opens with).
+    static std::string InitialStatusText(const MoneyListModel& list);
+    // The full status text; `keyCode` is the key being pressed (0 for none): 33 to 40 move
+    // the cursor, while they are held the selection count reads "Enter".
+    static std::string StatusText(const MoneyListModel& list, int32_t keyCode = 0);
+    static bool IsNavigationKey(int32_t keyCode) { return keyCode >= 33 && keyCode <= 40; }
+
+    // The dialog of シングル保存 for the window's round: the user folder and "Qel-" + round +
+    // ".csv".
+    static FileDialogRequest SaveRequest(int32_t round);
 
     // Twips per pixel at a logical DPI (15 at 96 DPI).
     static double TwipsPerPixel(double dpi);
@@ -42,6 +63,18 @@ class MoneyWindowOpening {
                                             double dpiY, const std::vector<Rect>& screens);
     // left, top, width and height in twips, for WindowMoney.
     static std::array<double, 4> StoredRect(const Rect& frame, double dpiX, double dpiY);
+
+    // WindowMoney (left, top, width, height) and WindowMoneyColumn (widths by index, negatives
+    // skipped). A value that is not a list of whole numbers (or a WindowMoney of fewer than
+    // four, or without a size) is ignored, as is a column width beyond MaxColumnWidth.
+    static MoneyWindowPlacement ReadPlacement(const Settings& settings);
+    // The numbers of a stored list; nullopt when empty or when any piece is no whole number.
+    static std::optional<std::vector<int32_t>> WholeNumbers(const std::string& text);
+    static constexpr int32_t MaxColumnWidth = 10000;
+    // The window's rectangle rounded to whole twips and the widths of columns 0 to 23.
+    static void StorePlacement(Settings& settings, double left, double top, double width,
+                               double height,
+                               const std::array<int32_t, MoneyListModel::ColumnCount>& widths);
 
     // How much of the top of the window must lie on a screen to be reachable by its title.
     static constexpr int32_t GripWidth = 40;

@@ -12,9 +12,13 @@ Rect PatternView::Place(const Rect& mainFrame, int32_t ownWidth, double dpiY) {
                 mainFrame.h - offset};
 }
 
-std::string PatternView::Text(int32_t lngSelectQel, bool blnConditional) {
-    if (lngSelectQel <= 0 || lngSelectQel > PatternCount()) return {};
-    return basPattern::ViewReport(PatternTable()(lngSelectQel), blnConditional);
+std::string PatternView::Text(int32_t selectQel, bool conditional) {
+    if (selectQel <= 0 || selectQel > PatternCount()) return {};
+    return basPattern::ViewReport(PatternTable()(selectQel), conditional);
+}
+
+bool PatternView::OpensConditional(int32_t selectQel) {
+    return selectQel >= 1 && selectQel <= PatternCount() && PatternTable()(selectQel).Kind != 0;
 }
 
 }  // namespace brenvik

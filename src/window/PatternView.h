@@ -15,7 +15,10 @@ class PatternView {
     static Rect Place(const Rect& mainFrame, int32_t ownWidth, double dpiY);
     // The text for the pattern at a library index (0: none selected, an empty text), plain or
     // under the pattern's condition.
-    static std::string Text(int32_t lngSelectQel, bool blnConditional);
+    static std::string Text(int32_t selectQel, bool conditional);
+    // The form the view opens with for the selected pattern: the plain one for a pattern of
+    // kind 0 (or none), the conditional one for any other kind.
+    static bool OpensConditional(int32_t selectQel);
 
     static constexpr int32_t TopOffsetTwips = 22;
 };

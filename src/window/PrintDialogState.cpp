@@ -28,9 +28,9 @@ PrintDialogState PrintDialogState::Opening(const MarkSheetPrint& print,
     return d;
 }
 
-PrinterSettings PrintDialogState::Settings(const std::string& strPrinterName) const {
+PrinterSettings PrintDialogState::Settings(const std::string& printerName) const {
     PrinterSettings s;
-    s.PrinterName = strPrinterName;
+    s.PrinterName = printerName;
     s.PrinterOrientation = cmbDirection == 1 ? 2 : 1;
     s.PrinterLeftMargin = ShiftValue(txtLeft);
     s.PrinterTopMargin = ShiftValue(txtTop);
@@ -42,9 +42,9 @@ PrinterSettings PrintDialogState::Settings(const std::string& strPrinterName) co
     return s;
 }
 
-PrintRequest PrintDialogState::Request(const std::string& strPrinterName) const {
+PrintRequest PrintDialogState::Request(const std::string& printerName) const {
     PrintRequest r;
-    r.settings = Settings(strPrinterName);
+    r.settings = Settings(printerName);
     r.allPages = allPages;
     r.startPage = WholeValue(txtStart);
     r.endPage = WholeValue(txtEnd);
@@ -53,18 +53,18 @@ PrintRequest PrintDialogState::Request(const std::string& strPrinterName) const 
     return r;
 }
 
-int32_t PrintDialogState::WholeValue(const std::string& strText) {
-    const double v = MarkSheetPrint::BoxValue(strText);
+int32_t PrintDialogState::WholeValue(const std::string& text) {
+    const double v = MarkSheetPrint::BoxValue(text);
     if (!std::isfinite(v)) return 0;
     constexpr double lo = std::numeric_limits<int32_t>::min();
     constexpr double hi = std::numeric_limits<int32_t>::max();
     return static_cast<int32_t>(std::clamp(std::nearbyint(v), lo, hi));
 }
 
-Currency PrintDialogState::ShiftValue(const std::string& strText) {
-    if (!classic::isNumeric(strText)) return Currency();
+Currency PrintDialogState::ShiftValue(const std::string& text) {
+    if (!classic::isNumeric(text)) return Currency();
     try {
-        return Currency::parse(strText);
+        return Currency::parse(text);
     } catch (const std::exception&) {
         // A number beyond the currency's range or in a form it does not read: no shift.
         return Currency();

@@ -26,14 +26,14 @@ struct PrintDialogState {
     static PrintDialogState Opening(const MarkSheetPrint& print, const PrinterSettings& settings);
 
     // The settings the controls hold, with the program's printer as the printer name.
-    PrinterSettings Settings(const std::string& strPrinterName) const;
+    PrinterSettings Settings(const std::string& printerName) const;
     // The whole request of OK or of the test print.
-    PrintRequest Request(const std::string& strPrinterName) const;
+    PrintRequest Request(const std::string& printerName) const;
 
     // A number box's value: 0 when the text is not a number ("", "-", "."). Pages and rounds
     // are whole numbers kept within the 32-bit range.
-    static int32_t WholeValue(const std::string& strText);
-    static Currency ShiftValue(const std::string& strText);
+    static int32_t WholeValue(const std::string& text);
+    static Currency ShiftValue(const std::string& text);
     // The characters a number box accepts: digits, ".", "-" and backspace.
     static bool AcceptsKey(char32_t c);
 

@@ -36,10 +36,10 @@ ResultWinnings ResultWinnings::Compute(const ResultRecord* result,
     return w;
 }
 
-ResultWinnings ResultWinnings::FromCache(int32_t lngRound, const std::array<int32_t, 5>& counts) {
+ResultWinnings ResultWinnings::FromCache(int32_t round, const std::array<int32_t, 5>& counts) {
     clsResult store;
     store.Initialize(nullptr);
-    if (store.GetResult(lngRound, "", 1, true)) {
+    if (store.GetResult(round, "", 1, true)) {
         const ResultRecord record = store.Result();
         return Compute(&record, counts);
     }

@@ -25,7 +25,7 @@ struct ResultWinnings {
     // the singles of 1等, 2等, 3等, 4等 and 等外 from the hit check.
     static ResultWinnings Compute(const ResultRecord* result, const std::array<int32_t, 5>& counts);
     // Looks the round's result up in the cache only, then Compute.
-    static ResultWinnings FromCache(int32_t lngRound, const std::array<int32_t, 5>& counts);
+    static ResultWinnings FromCache(int32_t round, const std::array<int32_t, 5>& counts);
 };
 
 }  // namespace brenvik

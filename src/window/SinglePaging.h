@@ -20,13 +20,6 @@ struct SingleCell {
     static std::optional<SingleCell> FromNumber(int32_t number);
 };
 
-// An edit made by a click in edit mode: single n (from 1), match, outcome index.
-struct SingleEdit {
-    int32_t single = 0;
-    int32_t match = 0;
-    int32_t outcome = 0;
-};
-
 // The paging of the singles and hit lists: ten singles a page, at least one page.
 class SinglePaging {
   public:
@@ -55,13 +48,8 @@ class SinglePaging {
     // page + "/" + page count.
     std::string PageLabel() const;
     // The page buttons shown: pages 1 to min(page count, 10), none when they are hidden.
-    int32_t VisibleButtons(bool blnButtonVisible) const;
+    int32_t VisibleButtons(bool buttonsVisible) const;
     static std::string ButtonCaption(int32_t page) { return std::to_string(page) + "枚目"; }
-
-    // A click on a cell in edit mode: the three cells of the match are cleared and the one
-    // clicked set to 2 in `singles` (single n is element n - 1). Nothing for a slot beyond
-    // the count or a number that names no cell.
-    std::optional<SingleEdit> EditCell(std::vector<MultiMarks>& singles, int32_t cellNumber) const;
 
   private:
     int32_t count_ = 0;

@@ -1,18 +1,19 @@
 #include "window/clsCheckLogic.h"
 
+#include "engine/clsDrawMultiMenu.h"
+
 namespace brenvik {
 namespace {
 
-// The outcome a match's marks read as: "2" if its cell is set, else "0", else "1"; -1 none.
-int32_t outcomeOf(const MultiMarks& marks, std::size_t j) {
-    if (marks[26 + j] != 0) return 2;
-    if (marks[13 + j] != 0) return 0;
-    if (marks[j] != 0) return 1;
-    return -1;
+std::size_t cellOf(int32_t outcome, int32_t j) {
+    return static_cast<std::size_t>(clsDrawMultiMenu::CellIndex(outcome, j));
 }
 
-std::size_t cellOf(int32_t outcome, std::size_t j) {
-    return outcome == 1 ? j : outcome == 0 ? 13 + j : 26 + j;
+// The outcome a match's marks read as: "2" if its cell is set, else "0", else "1"; -1 none.
+int32_t outcomeOf(const MultiMarks& marks, int32_t j) {
+    for (const int32_t outcome : {2, 0, 1})
+        if (marks[cellOf(outcome, j)] != 0) return outcome;
+    return -1;
 }
 
 }  // namespace
@@ -20,20 +21,23 @@ std::size_t cellOf(int32_t outcome, std::size_t j) {
 clsCheckLogic::ResultOutcomes clsCheckLogic::readResult(const MultiMarks& result, bool* complete) {
     ResultOutcomes r{};
     *complete = true;
-    for (std::size_t j = 1; j <= 13; ++j) {
-        const int marks = (result[j] != 0) + (result[13 + j] != 0) + (result[26 + j] != 0);
+    for (int32_t j = 1; j <= 13; ++j) {
+        int marks = 0;
+        for (const int32_t outcome : {1, 0, 2}) marks += result[cellOf(outcome, j)] != 0;
         if (marks == 0) *complete = false;
-        r[j] = static_cast<int8_t>(marks == 0 ? -1 : marks == 3 ? 3 : outcomeOf(result, j));
+        r[static_cast<std::size_t>(j)] = static_cast<int8_t>(marks == 0   ? -1
+                                                             : marks == 3 ? 3
+                                                                          : outcomeOf(result, j));
     }
     return r;
 }
 
 MultiMarks clsCheckLogic::SingleMarks(const SingleRecord& single) {
     MultiMarks marks{};
-    for (std::size_t j = 1; j <= 13; ++j) {
-        const int32_t o = single.Outcome[j];
+    for (int32_t j = 1; j <= 13; ++j) {
+        const int32_t o = single.Outcome[static_cast<std::size_t>(j)];
         if (o > 2) continue;
-        marks[cellOf(o, j)] = single.PatternDecided(static_cast<int>(j)) ? 4 : 2;
+        marks[cellOf(o, j)] = single.PatternDecided(j) ? 4 : 2;
     }
     return marks;
 }

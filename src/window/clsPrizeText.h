@@ -18,7 +18,8 @@ class clsPrizeText {
     // 10 hits and the others together, each followed by "口".
     static std::array<std::string, 4> Lines(const GradingCounts& counts);
     // A blank, then up to 999 full-width digits right-aligned in 3 characters (ideographic
-    // blanks before), above that "#,##0" right-aligned in 6 characters (the last 6 kept).
+    // blanks before), above that "#,##0" right-aligned in 6 characters (a longer count is
+    // shown whole).
     static std::string FormatCount(int64_t count);
 };
 

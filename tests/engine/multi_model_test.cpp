@@ -201,21 +201,6 @@ TEST_F(MultiModel, UserResultNeedsARound) {
     EXPECT_TRUE(log.take().empty());
 }
 
-TEST_F(MultiModel, DownloadWithoutARoundExplainsWhatToDo) {
-    test::MessageRecorder boxes;
-    multi.SelectMode(1);
-    EventLog log(multi);
-    CurrentRound() = 0;
-    multi.cMulti_DloadClick();
-    ASSERT_EQ(boxes.boxes.size(), 1u);
-    EXPECT_EQ(boxes.boxes[0].icon, MessageIcon::Information);
-    EXPECT_EQ(boxes.boxes[0].title, " 結果情報");
-    EXPECT_EQ(boxes.boxes[0].text,
-              "開催回が指定されていません。\r\n"
-              "左上の[GameLoad]より試合データを読み込んでください。");
-    EXPECT_TRUE(log.take().empty());
-}
-
 TEST_F(MultiModel, DividendButtonDoesNothing) {
     multi.SetMarks(marksOf({{1, 2, 0}}));
     EventLog log(multi);

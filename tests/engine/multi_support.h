@@ -32,8 +32,6 @@ struct EventLog {
         multi.Redraw.subscribe([this] { events.push_back("Redraw"); });
         multi.SelectChange.subscribe([this] { events.push_back("SelectChange"); });
         multi.PatternChange.subscribe([this] { events.push_back("PatternChange"); });
-        multi.DloadClickBefore.subscribe([this](bool&) { events.push_back("DloadClickBefore"); });
-        multi.DloadClick.subscribe([this] { events.push_back("DloadClick"); });
     }
     std::vector<std::string> take() { return std::exchange(events, {}); }
     std::vector<std::string> events;

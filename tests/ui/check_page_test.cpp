@@ -60,9 +60,9 @@ TEST_F(CheckPageTest, SinglesPageShowsPagesAndEditsInSingleMode) {
     frmMain w;
     w.show();
     openSingles(w);
-    ASSERT_EQ(w.page(), 2);
-    EXPECT_TRUE(w.pageContainer(1)->isVisible());  // the match list stays at the left
-    EXPECT_EQ(w.pageContainer(2)->x(), 70 + 221);
+    ASSERT_EQ(w.page(), Page::Singles);
+    EXPECT_TRUE(w.pageContainer(Page::Multi)->isVisible());  // the match list stays at the left
+    EXPECT_EQ(w.pageContainer(Page::Singles)->x(), 70 + 221);
     SinglesView* view = w.singlesPage()->singles();
     EXPECT_EQ(view->paging().PageCount(), 3);
     EXPECT_TRUE(view->editMode());
@@ -79,9 +79,9 @@ TEST_F(CheckPageTest, SinglesPageShowsPagesAndEditsInSingleMode) {
     // The "0" cell of match 5 in the third column of page 2 is single 13.
     const Rect cell = view->geometry().Cell(3, 5, 0);
     QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(cell.x + 5, cell.y + 12));
-    EXPECT_EQ(w.state().Singles()[12].Outcome[5], 0);
-    EXPECT_EQ(w.state().Singles()[12].Outcome[13], 2);  // its other matches stay
-    EXPECT_EQ(w.state().Singles()[11].Outcome[5], 1);   // and the other singles
+    EXPECT_EQ(w.state().singles()[12].Outcome[5], 0);
+    EXPECT_EQ(w.state().singles()[12].Outcome[13], 2);  // its other matches stay
+    EXPECT_EQ(w.state().singles()[11].Outcome[5], 1);   // and the other singles
     dialogs.choose(path("edited.csv"));
     w.menu().mnuFile_Csv_Save->trigger();
     const std::string saved = folder.read("UserData/Brenvik/edited.csv");
@@ -93,7 +93,7 @@ TEST_F(CheckPageTest, AResultEnteredByClicksGradesAndCounts) {
     w.show();
     openSingles(w);
     w.imgMenu_Click(3);
-    ASSERT_EQ(w.page(), 3);
+    ASSERT_EQ(w.page(), Page::Check);
     CheckPage* page = w.checkPage();
     // Before any result every single has 13 hits.
     EXPECT_EQ(page->prize()->lines()[0].toStdString(), "１等  　２５口");
@@ -107,14 +107,14 @@ TEST_F(CheckPageTest, AResultEnteredByClicksGradesAndCounts) {
     EXPECT_EQ(sheet->marks(), w.state().cCMulti().GetMarks());
     // Singles 12, 13, 25 (away in 12 or 13) have 12 hits, the others 10 or 11 (a home win
     // missed in matches 12 and 13, and one more away win for singles 1-10 and 14-23).
-    EXPECT_EQ(w.state().Counts().Counts, (std::array<int32_t, 5>{0, 3, 2, 20, 0}));
+    EXPECT_EQ(w.state().counts().Counts, (std::array<int32_t, 5>{0, 3, 2, 20, 0}));
     EXPECT_EQ(page->prize()->lines()[1].toStdString(), "２等  　　３口");
     EXPECT_EQ(page->prize()->lines()[3].toStdString(), "等外  　２０口");  // 10 hits are 等外
-    EXPECT_EQ(w.state().Check().DisplayCount(), 5);
+    EXPECT_EQ(w.state().check().DisplayCount(), 5);
     page->prizeBox(4)->click();
-    EXPECT_EQ(w.state().Check().DisplayCount(), 25);
+    EXPECT_EQ(w.state().check().DisplayCount(), 25);
     page->prizeBox(2)->click();
-    EXPECT_EQ(w.state().Check().DisplayCount(), 22);
+    EXPECT_EQ(w.state().check().DisplayCount(), 22);
     // The grid's first column is single 1 now: 10 hits, its away win in match 1 a miss.
     EXPECT_EQ(page->hitGrid()->shownPage().cells[0][0].text.toStdString(), "1");
     EXPECT_EQ(page->hitGrid()->shownPage().cells[0][1].color, HitColor::Red);
@@ -141,7 +141,7 @@ TEST_F(CheckPageTest, TheDownloadButtonShowsTheWinningsOfACachedResult) {
     frmResult::SetShowHook({});
     EXPECT_EQ(shown, 1);
     EXPECT_FALSE(balance.empty());
-    EXPECT_TRUE(w.state().Counts().Complete);
+    EXPECT_TRUE(w.state().counts().Complete);
 }
 
 // Pictures of pages 2 and 3 in both draw sizes for a person to look at.

@@ -83,6 +83,15 @@ class CupsPrintTest : public test::UiTest {
   protected:
     CupsPrintTest() { PrintDialogState::ProgramPrinter().clear(); }
     ~CupsPrintTest() override { PrintDialogState::ProgramPrinter().clear(); }
+    // The value of the PrinterName line of Printer.ini.
+    std::string storedName() const {
+        const std::string text = folder.read("SysData/Printer.ini");
+        const std::string key = "\r\nPrinterName = ";
+        const auto at = text.find(key);
+        if (at == std::string::npos) return "(no line)";
+        const auto from = at + key.size();
+        return text.substr(from, text.find("\r\n", from) - from);
+    }
 };
 
 TEST_F(CupsPrintTest, SinglesAndTestPrintThroughAPdfQueue) {
@@ -164,6 +173,29 @@ TEST_F(CupsPrintTest, SinglesAndTestPrintThroughAPdfQueue) {
     EXPECT_LT(grid.darkest(203 + dx, 40), 200);
     EXPECT_LT(grid.darkest(100, 82.5 + dy), 200);
     EXPECT_GT(grid.darkest(120, 150), 240);  // below the sheet: nothing
+
+    // One server per test program (the client library keeps the first one it talks to), so
+    // the stored choices are tried here, while the default queue exists.
+    // No name, an empty one and the name of a printer that is not installed: the window
+    // selects none and closes without putting the system's default in their place.
+    for (const char* stored : {"", "PrinterName = \r\n", "PrinterName = BrenvikGone\r\n"}) {
+        folder.write("SysData/Printer.ini", std::string(stored) + "PrinterOrientation = 1\r\n");
+        {
+            frmPrint other(nullptr, MarkSheetPrint({0}, 45, "", "yosou.kvr"));
+            EXPECT_EQ(other.cmbPrinters->currentIndex(), -1) << stored;
+            other.cmdCancel->click();
+        }
+        EXPECT_EQ(storedName(), "") << stored;
+    }
+    // A printer chosen in the window is stored.
+    {
+        frmPrint other(nullptr, MarkSheetPrint({0}, 45, "", "yosou.kvr"));
+        other.cmbPrinters->setCurrentIndex(
+            other.cmbPrinters->findText(QString::fromStdString(queue)));
+        emit other.cmbPrinters->activated(other.cmbPrinters->currentIndex());
+        other.cmdCancel->click();
+    }
+    EXPECT_EQ(storedName(), queue);
 
     // The printer goes away between opening and OK: the back end's message, nothing else.
     ASSERT_TRUE(cups.RemoveQueue(queue, error)) << error;

@@ -43,7 +43,7 @@ TEST_F(MainWindowTest, OpeningAppliesTheStoredViewSize) {
     for (const Case& c : cases) {
         basIniFile::values().AppViewType = c.stored;
         frmMain w;
-        EXPECT_EQ(w.viewState().ViewSize, c.viewSize) << c.stored;
+        EXPECT_EQ(static_cast<int32_t>(w.viewState().viewSize()), c.viewSize) << c.stored;
         EXPECT_EQ(tickedSize(w), c.ticked) << c.stored;
         EXPECT_EQ(basIniFile::values().AppViewType, c.storedAfter) << c.stored;
     }
@@ -55,9 +55,9 @@ TEST_F(MainWindowTest, OpeningSetsTheSwitchesWithoutAVisibleToggle) {
         basIniFile::values().AppVoteGraphText = on;
         basIniFile::values().AppTopWindow = on;
         frmMain w;
-        EXPECT_EQ(w.viewState().VoteGraphOn, on);
+        EXPECT_EQ(w.viewState().voteGraphOn(), on);
         EXPECT_EQ(w.menu().mnuView_VoteGraph->isChecked(), on);
-        EXPECT_EQ(w.viewState().VoteTextOn, on);
+        EXPECT_EQ(w.viewState().voteTextOn(), on);
         EXPECT_EQ(w.menu().mnuView_VoteGraphText->isChecked(), on);
         EXPECT_EQ(w.GetTopWindow(), on);
         EXPECT_EQ(w.menu().mnuView_TopWindow->isChecked(), on);
@@ -74,7 +74,7 @@ TEST_F(MainWindowTest, ViewSwitchesToggleTickAndStore) {
     w.show();
     const MainMenu& m = w.menu();
     m.mnuView_VoteGraph->trigger();  // default on, so off now
-    EXPECT_FALSE(w.viewState().VoteGraphOn);
+    EXPECT_FALSE(w.viewState().voteGraphOn());
     EXPECT_FALSE(m.mnuView_VoteGraph->isChecked());
     EXPECT_FALSE(basIniFile::values().AppVoteGraph);
     m.mnuView_VoteGraphText->trigger();
@@ -96,7 +96,7 @@ TEST_F(MainWindowTest, SizeCommandsSetStoreAndIgnoreTheSizeInUse) {
     frmMain w;  // opens in the standard size
     const MainMenu& m = w.menu();
     m.mnuView_Nomal->trigger();
-    EXPECT_EQ(w.viewState().ViewSize, 1);
+    EXPECT_EQ(w.viewState().viewSize(), ViewSize::Enlarged);
     EXPECT_EQ(basIniFile::values().AppViewType, 1);
     EXPECT_EQ(tickedSize(w), "mnuView_Nomal");
 
@@ -107,31 +107,31 @@ TEST_F(MainWindowTest, SizeCommandsSetStoreAndIgnoreTheSizeInUse) {
     EXPECT_EQ(tickedSize(w), "mnuView_Nomal");
 
     m.mnuView_Mark->trigger();
-    EXPECT_EQ(w.viewState().ViewSize, 3);
+    EXPECT_EQ(w.viewState().viewSize(), ViewSize::Mark);
     EXPECT_EQ(basIniFile::values().AppViewType, 3);
     EXPECT_EQ(tickedSize(w), "mnuView_Mark");
-    EXPECT_EQ(w.page(), 1);  // the mark size shows the multi page
+    EXPECT_EQ(w.page(), Page::Multi);  // the mark size shows the multi page
 
     m.mnuFile_new->trigger();  // a new prediction leaves the mark size
-    EXPECT_EQ(w.viewState().ViewSize, 2);
+    EXPECT_EQ(w.viewState().viewSize(), ViewSize::Standard);
     EXPECT_EQ(tickedSize(w), "mnuView_Min");
-    EXPECT_EQ(w.page(), 0);
+    EXPECT_EQ(w.page(), Page::RoundList);
 }
 
 TEST_F(MainWindowTest, PageButtonsSwitchPages) {
     frmMain w;
     w.show();
-    EXPECT_EQ(w.page(), 0);
+    EXPECT_EQ(w.page(), Page::RoundList);
     for (int i : {1, 0}) {
         auto* button = w.findChild<PictureButton*>(QStringLiteral("imgMenu(%1)").arg(i));
         ASSERT_NE(button, nullptr);
         QTest::mouseClick(button, Qt::LeftButton);
-        EXPECT_EQ(w.page(), i);
+        EXPECT_EQ(w.page(), static_cast<Page>(i));
         for (int j = 0; j < 4; ++j) {
             EXPECT_EQ(
                 w.findChild<PictureButton*>(QStringLiteral("imgMenu(%1)").arg(j))->isSelected(),
                 i == j);
-            EXPECT_EQ(w.pageContainer(j)->isVisible(), i == j) << j;
+            EXPECT_EQ(w.pageContainer(static_cast<Page>(j))->isVisible(), i == j) << j;
         }
     }
 }

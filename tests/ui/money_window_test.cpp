@@ -185,7 +185,8 @@ TEST_F(MoneyWindowTest, SavingTwoTickedRowsWritesTwoLines) {
     w.mnuFile_SingleSave->trigger();
     ASSERT_EQ(dialogs.requests.size(), 1u);
     EXPECT_TRUE(dialogs.requests[0].save);
-    EXPECT_EQ(dialogs.requests[0].request.proposedName, "Qel-045.csv");
+    // The window's own round, not the main window's current one.
+    EXPECT_EQ(dialogs.requests[0].request.proposedName, "Qel-300.csv");
     EXPECT_EQ(dialogs.requests[0].request.title, "名前を付けて保存");
     // Singles 66,000 and 198,000 in outcomes, match 1 first.
     EXPECT_EQ(folder.read("UserData/Brenvik/new/picks"),

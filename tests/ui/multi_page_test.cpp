@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
@@ -100,7 +101,7 @@ class MultiPageTest : public test::UiTest {
     }
     static uint8_t mark(frmMain& w, int outcome, int match) {
         const int base = outcome == 1 ? 0 : outcome == 0 ? 13 : 26;
-        return w.state().Marks()[static_cast<std::size_t>(base + match)];
+        return w.state().marks()[static_cast<std::size_t>(base + match)];
     }
 
     test::FileDialogRecorder dialogs;
@@ -113,7 +114,7 @@ class MultiPageTest : public test::UiTest {
 TEST_F(MultiPageTest, TheRoundListOffersTheCachedRound) {
     frmMain w;
     w.show();
-    EXPECT_EQ(w.page(), 0);
+    EXPECT_EQ(w.page(), Page::RoundList);
     QTableWidget* list = w.roundListPage()->listView();
     ASSERT_EQ(list->rowCount(), 1);
     EXPECT_EQ(list->item(0, 0)->text().toStdString(), "第1201回");
@@ -127,13 +128,59 @@ TEST_F(MultiPageTest, TheRoundListOffersTheCachedRound) {
     EXPECT_TRUE(w.menu().mnuData_OfficialDownload[2]->isEnabled());
     // Typing another round empties the match lists and the selection.
     w.roundListPage()->roundEntry()->setValue(1300);
-    EXPECT_EQ(w.state().Round(), 1300);
+    EXPECT_EQ(w.state().round(), 1300);
     EXPECT_TRUE(list->selectedItems().isEmpty());
     EXPECT_TRUE(w.roundListPage()->downloadButton(0)->isEnabled());
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                       list->visualItemRect(list->item(0, 1)).center());
-    EXPECT_EQ(w.state().Round(), 1201);
+    EXPECT_EQ(w.state().round(), 1201);
     EXPECT_EQ(w.roundListPage()->roundEntry()->value(), 1201);
+}
+
+TEST_F(MultiPageTest, TheRoundListScrollsOnlyAsTheUserAsks) {
+    // 40 more cached rounds, 1161 to 1200, before the fixture's 1201: the list scrolls.
+    const std::string bytes = clsFileStream::ReadWholeFile(
+        std::string(BRENVIK_TEST_DATA_DIR) + "/official/pages/schedule_normal/expected.xml");
+    for (int n = 1161; n <= 1200; ++n) {
+        std::string xml = bytes;
+        xml.replace(xml.find("1201"), 4, std::to_string(n));
+        folder.write("SysData/toto_Schedule/toto_schedule_" + std::to_string(n) + ".xml", xml);
+    }
+    frmMain w;
+    w.show();
+    QTableWidget* list = w.roundListPage()->listView();
+    ASSERT_EQ(list->rowCount(), 41);
+    QScrollBar* bar = list->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    // Every round has ended: the last row is offered, scrolled into view.
+    EXPECT_EQ(w.state().round(), 1201);
+    const auto rowVisible = [list](int row) {
+        return list->viewport()->rect().contains(list->visualRect(list->model()->index(row, 0)));
+    };
+    EXPECT_TRUE(rowVisible(40));
+
+    bar->setValue(0);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualRect(list->model()->index(0, 1)).center());
+    EXPECT_EQ(w.state().round(), 1161);
+    EXPECT_EQ(bar->value(), 0);
+    EXPECT_TRUE(rowVisible(0));
+    for (int k = 1; k <= 3; ++k) {
+        QTest::keyClick(list, Qt::Key_Down);
+        EXPECT_EQ(w.state().round(), 1161 + k);
+        EXPECT_EQ(bar->value(), 0) << k;
+        EXPECT_TRUE(rowVisible(k)) << k;
+    }
+    // Past the visible rows the list follows the key a row at a time.
+    const int visibleRows = list->viewport()->height() / list->rowHeight(0);
+    for (int k = 4; k <= visibleRows + 2; ++k) QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(w.state().round(), 1161 + visibleRows + 2);
+    EXPECT_TRUE(rowVisible(visibleRows + 2));
+    EXPECT_LE(bar->value(), 4);
+    // A round typed in the entry is a change from elsewhere: its row goes to the top.
+    w.roundListPage()->roundEntry()->setValue(1190);
+    EXPECT_EQ(bar->value(), std::min(29, bar->maximum()));
+    EXPECT_TRUE(rowVisible(29));
 }
 
 TEST_F(MultiPageTest, MarkingWithTheMouse) {
@@ -147,8 +194,8 @@ TEST_F(MultiPageTest, MarkingWithTheMouse) {
     EXPECT_GT(w.checkPage()->gameList()->text().Vote(1).home, 0);
     clickCell(sheet, 1, 1);
     EXPECT_EQ(mark(w, 1, 1), 2);
-    EXPECT_EQ(sheet->marks(), w.state().Marks());
-    EXPECT_TRUE(w.state().OverwriteVisible());
+    EXPECT_EQ(sheet->marks(), w.state().marks());
+    EXPECT_TRUE(w.state().overwriteVisible());
     clickCell(sheet, 1, 1);  // a second click clears the cell
     EXPECT_EQ(mark(w, 1, 1), 0);
 
@@ -171,7 +218,7 @@ TEST_F(MultiPageTest, TheRolePopupTicksTheRoleAndSetsTheChosenOne) {
     clickCell(sheet, 0, 2, Qt::RightButton);
     EXPECT_EQ(ticked_.toStdString(), "対抗(自動)");
     EXPECT_EQ(mark(w, 0, 2), 1);
-    EXPECT_EQ(sheet->marks(), w.state().Marks());
+    EXPECT_EQ(sheet->marks(), w.state().marks());
     // 本命 for the home cell makes the draw a contender again.
     answerRolePopup(QStringLiteral("本命"));
     clickCell(sheet, 1, 2, Qt::RightButton);
@@ -195,9 +242,9 @@ TEST_F(MultiPageTest, RandomCancelAndThePatternList) {
     MarkSheetView* sheet = page->sheet();
     EXPECT_FALSE(page->patternPanel()->isVisible());
     clickButton(sheet, SheetButton::Random);
-    EXPECT_EQ(w.state().Selection().ListCount(), 1);  // thirteen single marks
+    EXPECT_EQ(w.state().selection().ListCount(), 1);  // thirteen single marks
     clickButton(sheet, SheetButton::Cancel);
-    EXPECT_EQ(w.state().Marks(), MultiMarks{});
+    EXPECT_EQ(w.state().marks(), MultiMarks{});
 
     // Thirteen marks with one double: two patterns, the first one chosen.
     for (int m = 1; m <= 13; ++m) clickCell(sheet, 1, m);
@@ -211,10 +258,10 @@ TEST_F(MultiPageTest, RandomCancelAndThePatternList) {
     EXPECT_EQ(list->item(1)->text().toStdString(), "   1: 100%:   0%:   0%:   0%:   0%: P3");
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                       list->visualItemRect(list->item(1)).center());
-    EXPECT_EQ(w.state().Selection().SelectedListIndex(), 2);
+    EXPECT_EQ(w.state().selection().SelectedListIndex(), 2);
     EXPECT_EQ(w.GetPatternID(), 3);
     EXPECT_EQ(page->patternNote()->text().toStdString(), " note 3");
-    EXPECT_EQ(w.state().Selection().DoubleCount(), 1);
+    EXPECT_EQ(w.state().selection().DoubleCount(), 1);
 }
 
 TEST_F(MultiPageTest, SaveStartAgainAndReopen) {
@@ -230,24 +277,30 @@ TEST_F(MultiPageTest, SaveStartAgainAndReopen) {
     w.menu().mnuFile_SaveAs->trigger();
     ASSERT_TRUE(std::filesystem::exists(path));
     EXPECT_EQ(w.windowTitle().toStdString(), " Talvenmoore  Brenvik  - [mine.kvr]");
-    EXPECT_FALSE(w.state().OverwriteVisible());
-    const MultiMarks saved = w.state().Marks();
+    EXPECT_FALSE(w.state().overwriteVisible());
+    const MultiMarks saved = w.state().marks();
 
     w.menu().mnuFile_new->trigger();
-    EXPECT_EQ(w.page(), 0);
-    EXPECT_EQ(w.state().Marks(), MultiMarks{});
+    EXPECT_EQ(w.page(), Page::RoundList);
+    EXPECT_EQ(w.state().marks(), MultiMarks{});
     EXPECT_EQ(w.windowTitle().toStdString(), " Talvenmoore  Brenvik ");
 
     dialogs.choose(path);
     w.menu().mnuFile_Open->trigger();
-    EXPECT_EQ(w.page(), 1);
-    EXPECT_EQ(w.state().Marks(), saved);
+    EXPECT_EQ(w.page(), Page::Multi);
+    EXPECT_EQ(w.state().marks(), saved);
     EXPECT_EQ(w.multiPage()->sheet()->marks(), saved);
     EXPECT_EQ(w.GetPatternID(), 3);
     EXPECT_EQ(w.multiPage()->patternList()->currentRow(), 1);
-    EXPECT_FALSE(w.state().OverwriteVisible());
+    EXPECT_FALSE(w.state().overwriteVisible());
     ASSERT_EQ(dialogs.requests.size(), 2u);
     EXPECT_EQ(dialogs.requests[1].request.proposedName, "Qel-1201.kvr");
+    // A click on the row already chosen is a choice too: the prediction is modified.
+    QListWidget* list = w.multiPage()->patternList();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(1)).center());
+    EXPECT_EQ(w.GetPatternID(), 3);
+    EXPECT_TRUE(w.state().overwriteVisible());
     EXPECT_TRUE(boxes.boxes.empty());
 }
 
@@ -256,7 +309,7 @@ TEST_F(MultiPageTest, MarkSizeShowsTheSheetAloneAndStandardBringsTheRestBack) {
     w.show();
     const MainMenu& m = w.menu();
     m.mnuView_Mark->trigger();
-    EXPECT_EQ(w.page(), 1);
+    EXPECT_EQ(w.page(), Page::Multi);
     EXPECT_FALSE(w.findChild<QWidget*>("picMenu")->isVisible());
     EXPECT_FALSE(w.findChild<QWidget*>("imgFileSingleLoad")->isVisible());
     EXPECT_FALSE(m.mnuFile_Csv_Open->isEnabled());

@@ -176,11 +176,11 @@ TEST_F(SinglesViews, EditModeClickReportsTheSingleAndShowsTheOwnersEdit) {
     for (int32_t n = 1; n <= 25; ++n) singles.push_back(marksOf(n));
     view->setSingles(25,
                      [&singles](int32_t n) { return singles[static_cast<std::size_t>(n - 1)]; });
-    SinglePaging owner;  // the owner's rule of an edit
-    owner.SetCount(25);
+    // The owner's rule of an edit: the clicked outcome becomes the match's only mark.
     QObject::connect(view, &SinglesView::cellClicked, [&](int n, int match, int outcome) {
-        owner.MovePage((n - 1) / 10 + 1);
-        owner.EditCell(singles, SingleCell{(n - 1) % 10 + 1, match, outcome}.Number());
+        MultiMarks& marks = singles[static_cast<std::size_t>(n - 1)];
+        for (const int o : {1, 0, 2}) marks[clsDrawMultiMenu::CellIndex(o, match)] = 0;
+        marks[clsDrawMultiMenu::CellIndex(outcome, match)] = 2;
     });
     QSignalSpy clicks(view, &SinglesView::cellClicked);
     const SinglesGeometry& g = view->geometry();

@@ -66,10 +66,10 @@ TEST_F(ProgramStartupTest, OpensTheFileOfTheCommandLineOnceStartUpIsOver) {
     ProgramStartup steps((folder.path() / "予想.kvr").string());
     ASSERT_TRUE(basMain::Startup(steps));
     frmMain& w = *steps.mainWindow();
-    EXPECT_EQ(w.state().FileName(), "");  // not during the start-up
-    QTRY_VERIFY(!w.state().FileName().empty());
-    EXPECT_EQ(w.state().FileName(), (folder.path() / "予想.kvr").string());
-    EXPECT_EQ(w.state().Round(), 1201);
+    EXPECT_EQ(w.state().fileName(), "");  // not during the start-up
+    QTRY_VERIFY(!w.state().fileName().empty());
+    EXPECT_EQ(w.state().fileName(), (folder.path() / "予想.kvr").string());
+    EXPECT_EQ(w.state().round(), 1201);
     EXPECT_NE(w.windowTitle().toStdString().find("予想.kvr"), std::string::npos);
     EXPECT_TRUE(boxes.boxes.empty());
 }

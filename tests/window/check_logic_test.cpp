@@ -174,23 +174,11 @@ TEST(SinglePaging, PagesSlotsButtonsAndLabel) {
     EXPECT_EQ(SinglePaging::ButtonCaption(10), "10枚目");
 }
 
-TEST(SinglePaging, EditingACellSetsThatOutcomeOnly) {
-    std::vector<MultiMarks> singles(25, marksOf("1111111111111", 2));
-    SinglePaging p;
-    p.SetCount(25);
-    p.MovePage(2);
-    // The "2" cell of match 5 in the third column of page 2.
-    const auto edit = p.EditCell(singles, SingleCell{3, 5, 2}.Number());
-    ASSERT_TRUE(edit);
-    EXPECT_EQ(edit->single, 13);
-    EXPECT_EQ(edit->match, 5);
-    EXPECT_EQ(edit->outcome, 2);
-    EXPECT_EQ(singles[12], marksOf("1111211111111", 2));
-    EXPECT_EQ(singles[11], marksOf("1111111111111", 2));
-    p.EndPage();
-    EXPECT_FALSE(p.EditCell(singles, SingleCell{6, 1, 0}.Number()));  // single 26
-    EXPECT_FALSE(p.EditCell(singles, 3140));                          // match 14
+TEST(SinglePaging, CellNumbersNameTenSlotsOf13MatchesAndThreeOutcomes) {
+    EXPECT_EQ((SingleCell{3, 5, 2}.Number()), 3052);
     EXPECT_EQ(SingleCell::FromNumber(10132)->slot, 10);
+    EXPECT_FALSE(SingleCell::FromNumber(3140));   // match 14
+    EXPECT_FALSE(SingleCell::FromNumber(11011));  // slot 11
 }
 
 TEST(clsPrizeText, FourLinesWithFullWidthAndThousandsForms) {

@@ -4,101 +4,23 @@
 #include <fstream>
 #include <sstream>
 
+#include "MainStateFixture.h"
 #include "app/Cp932.h"
 #include "app/basIniFile.h"
 #include "files/FilesSupport.h"
 #include "files/clsClipboard.h"
 #include "lottery/CurrentRound.h"
+#include "official/basTotoSettings.h"
 #include "official/clsXmlSchedule.h"
-#include "support/Recorders.h"
-#include "window/MainState.h"
+#include "support/LoopbackServer.h"
 
 namespace brenvik {
 namespace {
 
-std::string fixtureBytes(const std::string& relative) {
-    std::ifstream in(std::string(BRENVIK_TEST_DATA_DIR) + "/" + relative, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-PatternRecord pattern(int32_t id, int32_t d, int32_t t, int32_t kind,
-                      std::vector<std::string> codes, uint8_t listed = 1) {
-    PatternRecord p;
-    p.ID = id;
-    p.Listed = listed;
-    p.Doubles = d;
-    p.Triples = t;
-    p.Kind = kind;
-    p.Codes = std::move(codes);
-    p.ListText = "P" + std::to_string(id);
-    p.Note = " note " + std::to_string(id);
-    return p;
-}
-
-// The shape of the fixture files (two doubles and a triple) with a plain, a reduced and a
-// hidden pattern, and a one-double shape.
-PatternLibrary smallLibrary() {
-    return PatternLibrary({
-        pattern(20199001, 2, 1, KindPlain, {}),
-        pattern(50, 2, 1, 0, {"000", "011", "102", "110"}),
-        pattern(51, 2, 1, 0, {"000"}, 0),
-        pattern(60, 1, 0, KindPlain, {}),
-    });
-}
-
-// Marks of the fixture multi: match 1 home 本命 draw 対抗, match 3 a triple, match 13 a
-// double, every other match one mark.
-MultiMarks fixtureMarks() {
-    MultiMarks m{};
-    const char* rows[] = {"120", "002", "123", "200", "020", "002", "200",
-                          "020", "002", "200", "020", "002", "210"};
-    for (std::size_t j = 1; j <= 13; ++j)
-        for (std::size_t k = 0; k < 3; ++k)
-            m[k * 13 + j] = static_cast<uint8_t>(rows[j - 1][k] - '0');
-    return m;
-}
-
-class MainStateTest : public ::testing::Test {
-  protected:
-    MainStateTest() {
-        basIniFile::MemoryInitialize();
-        for (const char* sub : {"SysData/toto_Schedule", "SysData/toto_Vote", "SysData/toto_Result",
-                                "SysData/Temp", "UserData/Brenvik"})
-            std::filesystem::create_directories(folder.path() / sub);
-        CurrentRound() = 0;
-    }
-    ~MainStateTest() override {
-        CurrentRound() = 0;
-        basIniFile::MemoryInitialize();
-    }
-
-    void cacheSchedule() {
-        folder.write("SysData/toto_Schedule/toto_schedule_1201.xml",
-                     fixtureBytes("official/pages/schedule_normal/expected.xml"));
-    }
-    void cacheVote() {
-        folder.write("SysData/toto_Vote/toto_vote_1201.xml",
-                     fixtureBytes("official/pages/vote_final/expected.xml"));
-    }
-    void cacheResult() {
-        folder.write("SysData/toto_Result/toto_result_1201.xml",
-                     fixtureBytes("official/pages/result_normal/expected.xml"));
-    }
-    std::string userFile(const std::string& name) {
-        return (folder.path() / "UserData/Brenvik" / name).string();
-    }
-    void copyFixture(const std::string& name, const std::string& as) {
-        folder.write("UserData/Brenvik/" + as, fixtureBytes("files/" + name));
-    }
-
-    test::TempProgramFolder folder;
-    test::MessageRecorder boxes;
-    test::FileDialogRecorder dialogs;
-    test::FixedClock clock{DateTime::fromFields(2026, 3, 9, 12, 0, 0)};
-    PatternLibrary library = smallLibrary();
-};
+using test::fixtureBytes;
+using test::fixtureMarks;
+using test::MainStateTest;
+using test::smallLibrary;
 
 TEST_F(MainStateTest, RoundChangeLooksTheRoundUpAndSetsTheDownloads) {
     struct Case {
@@ -163,17 +85,17 @@ TEST_F(MainStateTest, RoundChangeLooksTheRoundUpAndSetsTheDownloads) {
             clsXmlSchedule().XmlSave_NoGame(1201, "");
         }
         MainState s(library);
-        s.InitializeQuiet();
-        s.SetRoundEntry("7", RoundEntrySource::Typing);
-        s.SetRoundEntry(c.entry, RoundEntrySource::Typing);
-        EXPECT_EQ(s.Round(), c.round) << c.name;
+        s.initializeQuiet();
+        s.setRoundEntry("7", RoundEntrySource::Typing);
+        s.setRoundEntry(c.entry, RoundEntrySource::Typing);
+        EXPECT_EQ(s.round(), c.round) << c.name;
         EXPECT_EQ(CurrentRound(), c.round) << c.name;
-        EXPECT_EQ(s.NoGame(), c.noGame) << c.name;
-        EXPECT_EQ(s.Availability(), c.available) << c.name;
+        EXPECT_EQ(s.noGame(), c.noGame) << c.name;
+        EXPECT_EQ(s.availability(), c.available) << c.name;
         // A cached vote status becomes the current one; the match lists get the schedule.
-        EXPECT_EQ(s.CurrentVote().Kaisaikai, c.vote && c.round ? 1201 : 0) << c.name;
-        EXPECT_EQ(s.GameSchedule().Matches[1].Home.empty(), !(c.schedule && c.round)) << c.name;
-        EXPECT_EQ(s.CountBox(0).RoundLabel(), c.round ? std::to_string(c.round) : "") << c.name;
+        EXPECT_EQ(s.currentVote().Kaisaikai, c.vote && c.round ? 1201 : 0) << c.name;
+        EXPECT_EQ(s.gameSchedule().Matches[1].Home.empty(), !(c.schedule && c.round)) << c.name;
+        EXPECT_EQ(s.countBox(0).RoundLabel(), c.round ? std::to_string(c.round) : "") << c.name;
         // The result sheet shows the official result when it is cached.
         EXPECT_EQ(s.cCMulti().GetMarks()[1], c.result && c.round ? 1 : 0) << c.name;
     }
@@ -185,42 +107,42 @@ TEST_F(MainStateTest, OpeningOffersTheListsNextRoundAndRefreshesKeepTheRound) {
     folder.write("SysData/toto_Schedule/toto_schedule_1199.xml",
                  fixtureBytes("official/pages/schedule_normal/expected.xml"));
     MainState s(library);
-    s.Initialize(nullptr);
-    EXPECT_EQ(s.Page(), 0);
-    EXPECT_EQ(s.Round(), 1201);  // every round has ended: the last row
-    EXPECT_EQ(s.RoundEntry(), "1201");
-    EXPECT_EQ(s.RoundList().SelectedIndex(), 1);
-    EXPECT_FALSE(s.Modified());
-    EXPECT_EQ(s.Caption(), " Talvenmoore  Brenvik ");
+    s.initialize(nullptr);
+    EXPECT_EQ(s.page(), Page::RoundList);
+    EXPECT_EQ(s.round(), 1201);  // every round has ended: the last row
+    EXPECT_EQ(s.roundEntry(), "1201");
+    EXPECT_EQ(s.roundList().SelectedIndex(), 1);
+    EXPECT_FALSE(s.modified());
+    EXPECT_EQ(s.caption(), " Talvenmoore  Brenvik ");
 
     // A row chosen in the list sets the round; a refresh of the list does not.
-    s.RoundList().SelectIndex(0);
-    EXPECT_EQ(s.RoundEntry(), "1199");
-    s.RefreshRoundList();
-    EXPECT_EQ(s.RoundEntry(), "1199");
-    EXPECT_EQ(s.RoundList().SelectedIndex(), 0);
+    s.roundList().SelectIndex(0);
+    EXPECT_EQ(s.roundEntry(), "1199");
+    s.refreshRoundList();
+    EXPECT_EQ(s.roundEntry(), "1199");
+    EXPECT_EQ(s.roundList().SelectedIndex(), 0);
     // A typed round without a row deselects the list.
-    EXPECT_FALSE(s.SetRoundEntry("1300", RoundEntrySource::Typing));
-    EXPECT_EQ(s.RoundList().SelectedIndex(), -1);
+    EXPECT_FALSE(s.setRoundEntry("1300", RoundEntrySource::Typing));
+    EXPECT_EQ(s.roundList().SelectedIndex(), -1);
 }
 
 TEST_F(MainStateTest, MarkingListsPatternsAndShowsTheModifiedIndicator) {
     MainState s(library);
-    s.InitializeQuiet();
-    EXPECT_FALSE(s.Selection().PatternPanelVisible());
+    s.initializeQuiet();
+    EXPECT_FALSE(s.selection().PatternPanelVisible());
     s.cMulti().SetMarks(fixtureMarks());
-    EXPECT_TRUE(s.Modified());
-    EXPECT_TRUE(s.OverwriteVisible());
-    ASSERT_EQ(s.Selection().ListCount(), 2);  // the hidden pattern is not offered
-    EXPECT_EQ(s.Selection().SelectedListIndex(), 1);
-    EXPECT_EQ(s.CountBox(0).CountLabel(), "W: 2\nT: 1");
-    s.lstQel_Click(1);
-    EXPECT_EQ(s.Selection().GetPatternID(), 50);
+    EXPECT_TRUE(s.modified());
+    EXPECT_TRUE(s.overwriteVisible());
+    ASSERT_EQ(s.selection().ListCount(), 2);  // the hidden pattern is not offered
+    EXPECT_EQ(s.selection().SelectedListIndex(), 1);
+    EXPECT_EQ(s.countBox(0).CountLabel(), "W: 2\nT: 1");
+    s.selectPattern(1);
+    EXPECT_EQ(s.selection().GetPatternID(), 50);
     s.SetQelData();
-    EXPECT_EQ(s.SingleCount(), 4);
+    EXPECT_EQ(s.singleCount(), 4);
     // A click on a cell of match 2 adds a double: the list is rebuilt for the new shape.
-    s.cMulti().cMulti_MouseDown(1, 2, MouseLeft, 0);
-    EXPECT_EQ(s.Selection().ListCount(), 0);
+    s.pressCell(Sheet::Prediction, 1, 2, MouseLeft);
+    EXPECT_EQ(s.selection().ListCount(), 0);
 }
 
 TEST_F(MainStateTest, LoadingEachFileKind) {
@@ -232,37 +154,37 @@ TEST_F(MainStateTest, LoadingEachFileKind) {
         const char* file;
         int32_t round;
         bool singleMode;
-        int32_t page;
+        Page page;
         int32_t singles;
         int32_t voteRound;
     };
     const Case cases[] = {
         // The data file's three stored singles are not used: its multi and pattern make 12.
-        {"a.kvr", 1201, false, 1, 12, 1201},
-        {"b.QEL", 1201, false, 1, 12, 0},
-        {"Qel-123.csv", 123, true, 2, 2, 0},
+        {"a.kvr", 1201, false, Page::Multi, 12, 1201},
+        {"b.QEL", 1201, false, Page::Multi, 12, 0},
+        {"Qel-123.csv", 123, true, Page::Singles, 2, 0},
     };
     for (const Case& c : cases) {
         MainState s(library);
-        s.InitializeQuiet();
+        s.initializeQuiet();
         s.cMulti().SetMarks(fixtureMarks());
-        ASSERT_TRUE(s.OpenPath(userFile(c.file))) << c.file;
-        EXPECT_EQ(s.Round(), c.round) << c.file;
-        EXPECT_EQ(s.SingleMode(), c.singleMode) << c.file;
-        EXPECT_EQ(s.Page(), c.page) << c.file;
-        EXPECT_EQ(s.SingleCount(), c.singles) << c.file;
-        EXPECT_EQ(s.CurrentVote().Kaisaikai, c.voteRound) << c.file;
-        EXPECT_EQ(s.FileName(), userFile(c.file)) << c.file;
-        EXPECT_FALSE(s.OverwriteVisible()) << c.file;
-        EXPECT_FALSE(s.Loading()) << c.file;
+        ASSERT_TRUE(s.openPath(userFile(c.file))) << c.file;
+        EXPECT_EQ(s.round(), c.round) << c.file;
+        EXPECT_EQ(s.singleMode(), c.singleMode) << c.file;
+        EXPECT_EQ(s.page(), c.page) << c.file;
+        EXPECT_EQ(s.singleCount(), c.singles) << c.file;
+        EXPECT_EQ(s.currentVote().Kaisaikai, c.voteRound) << c.file;
+        EXPECT_EQ(s.fileName(), userFile(c.file)) << c.file;
+        EXPECT_FALSE(s.overwriteVisible()) << c.file;
+        EXPECT_FALSE(s.loading()) << c.file;
         if (c.singleMode) {
-            EXPECT_EQ(s.Marks(), MultiMarks{}) << c.file;
-            EXPECT_EQ(s.CountBox(0).CountLabel(), "SINGLE\n   2") << c.file;
-            EXPECT_EQ(s.Caption(), " Talvenmoore  Brenvik  [SINGLE MODE] - [Qel-123.csv]");
+            EXPECT_EQ(s.marks(), MultiMarks{}) << c.file;
+            EXPECT_EQ(s.countBox(0).CountLabel(), "SINGLE\n   2") << c.file;
+            EXPECT_EQ(s.caption(), " Talvenmoore  Brenvik  [SINGLE MODE] - [Qel-123.csv]");
         } else {
-            EXPECT_EQ(s.Marks(), fixtureMarks()) << c.file;
-            EXPECT_EQ(s.Selection().GetPatternID(), 20199001) << c.file;
-            EXPECT_EQ(s.Caption(), std::string(" Talvenmoore  Brenvik  - [") + c.file + "]");
+            EXPECT_EQ(s.marks(), fixtureMarks()) << c.file;
+            EXPECT_EQ(s.selection().GetPatternID(), 20199001) << c.file;
+            EXPECT_EQ(s.caption(), std::string(" Talvenmoore  Brenvik  - [") + c.file + "]");
         }
     }
     EXPECT_TRUE(boxes.boxes.empty());
@@ -273,19 +195,19 @@ TEST_F(MainStateTest, AFileThatFailsToOpenLeavesThePredictionAsItWas) {
     folder.write("UserData/Brenvik/bad.csv", "1,2\r\n");
     folder.write("UserData/Brenvik/other.kvr", "not ours\r\n");
     MainState s(library);
-    s.InitializeQuiet();
+    s.initializeQuiet();
     s.cMulti().SetMarks(fixtureMarks());
-    s.lstQel_Click(1);
+    s.selectPattern(1);
     ASSERT_TRUE(s.FileSaveKVR(userFile("kept.kvr")));
-    const std::string name = s.FileName();
+    const std::string name = s.fileName();
     for (const char* file : {"bad.qel", "bad.csv", "other.kvr", "missing.kvr"}) {
         boxes.boxes.clear();
-        EXPECT_FALSE(s.OpenPath(userFile(file))) << file;
-        EXPECT_EQ(s.Marks(), fixtureMarks()) << file;
-        EXPECT_EQ(s.Selection().GetPatternID(), 50) << file;
-        EXPECT_EQ(s.SingleCount(), 4) << file;
-        EXPECT_FALSE(s.SingleMode()) << file;
-        EXPECT_EQ(s.FileName(), name) << file;
+        EXPECT_FALSE(s.openPath(userFile(file))) << file;
+        EXPECT_EQ(s.marks(), fixtureMarks()) << file;
+        EXPECT_EQ(s.selection().GetPatternID(), 50) << file;
+        EXPECT_EQ(s.singleCount(), 4) << file;
+        EXPECT_FALSE(s.singleMode()) << file;
+        EXPECT_EQ(s.fileName(), name) << file;
         EXPECT_FALSE(boxes.boxes.empty()) << file;  // and it says why
     }
     EXPECT_EQ(boxes.boxes.back().text, "ファイルが見つかりません。\r\n" + userFile("missing.kvr"));
@@ -294,44 +216,44 @@ TEST_F(MainStateTest, AFileThatFailsToOpenLeavesThePredictionAsItWas) {
 TEST_F(MainStateTest, SingleModeRefusesTheMultiPageAndTheDataFile) {
     copyFixture("singles.csv", "s.csv");
     MainState s(library);
-    s.InitializeQuiet();
-    ASSERT_TRUE(s.LoadCsvFile(userFile("s.csv")));
-    EXPECT_FALSE(s.ShowPage(1));
+    s.initializeQuiet();
+    ASSERT_TRUE(s.loadCsvFile(userFile("s.csv")));
+    EXPECT_FALSE(s.showPage(Page::Multi));
     ASSERT_EQ(boxes.boxes.size(), 1u);
     EXPECT_EQ(boxes.boxes[0].title, " シングルモード実行中");
     EXPECT_EQ(boxes.boxes[0].text, "シングルデータからマルチデータには変換出来ません。");
-    EXPECT_EQ(s.Page(), 2);
-    EXPECT_FALSE(s.SaveAsCommand());
+    EXPECT_EQ(s.page(), Page::Singles);
+    EXPECT_FALSE(s.saveAsCommand());
     EXPECT_TRUE(dialogs.requests.empty());
 
     // Singles are edited only here, and a save writes the edit.
-    EXPECT_TRUE(s.EditSingle(2, 5, 0));
-    EXPECT_FALSE(s.EditSingle(3, 5, 0));
+    EXPECT_TRUE(s.editSingle(2, 5, 0));
+    EXPECT_FALSE(s.editSingle(3, 5, 0));
     dialogs.choose(userFile("edited"));
-    ASSERT_TRUE(s.CsvSaveCommand());
+    ASSERT_TRUE(s.csvSaveCommand());
     EXPECT_EQ(folder.read("UserData/Brenvik/edited.csv"),
               "1,0,2,1,1,0,2,2,1,0,1,2,0\r\n2,2,2,2,0,2,2,2,2,2,2,2,2\r\n");
 
     // 新規作成 leaves single mode and starts again on the round list.
-    s.NewPrediction();
-    EXPECT_FALSE(s.SingleMode());
-    EXPECT_EQ(s.Page(), 0);
-    EXPECT_EQ(s.SingleCount(), 0);
-    EXPECT_EQ(s.FileName(), "");
-    EXPECT_TRUE(s.ShowPage(1));
-    EXPECT_FALSE(s.EditSingle(1, 5, 0));
+    s.newPrediction();
+    EXPECT_FALSE(s.singleMode());
+    EXPECT_EQ(s.page(), Page::RoundList);
+    EXPECT_EQ(s.singleCount(), 0);
+    EXPECT_EQ(s.fileName(), "");
+    EXPECT_TRUE(s.showPage(Page::Multi));
+    EXPECT_FALSE(s.editSingle(1, 5, 0));
 }
 
 TEST_F(MainStateTest, SaveAndReopenThroughTheDialogs) {
     cacheSchedule();
     cacheVote();
     MainState s(library);
-    s.InitializeQuiet();
-    s.SetRoundEntry("1201", RoundEntrySource::Typing);
+    s.initializeQuiet();
+    s.setRoundEntry("1201", RoundEntrySource::Typing);
     s.cMulti().SetMarks(fixtureMarks());
-    s.lstQel_Click(1);
+    s.selectPattern(1);
     dialogs.choose(userFile("pred"));
-    ASSERT_TRUE(s.SaveAsCommand());
+    ASSERT_TRUE(s.saveAsCommand());
     ASSERT_EQ(dialogs.requests.size(), 1u);
     const FileDialogRequest& save = dialogs.requests[0].request;
     EXPECT_TRUE(dialogs.requests[0].save);
@@ -340,45 +262,45 @@ TEST_F(MainStateTest, SaveAndReopenThroughTheDialogs) {
     EXPECT_EQ(save.filterPattern, "*.kvr");
     EXPECT_EQ(save.proposedName, "Qel-1201.kvr");
     EXPECT_EQ(save.folder, folder.str() + "/UserData/Brenvik");
-    EXPECT_EQ(s.FileName(), userFile("pred.kvr"));
-    EXPECT_FALSE(s.Modified());
+    EXPECT_EQ(s.fileName(), userFile("pred.kvr"));
+    EXPECT_FALSE(s.modified());
 
-    s.NewPrediction();
-    EXPECT_EQ(s.Marks(), MultiMarks{});
+    s.newPrediction();
+    EXPECT_EQ(s.marks(), MultiMarks{});
     dialogs.choose(userFile("pred.kvr"));
-    ASSERT_TRUE(s.OpenCommand());
+    ASSERT_TRUE(s.openCommand());
     const FileDialogRequest& open = dialogs.requests[1].request;
     EXPECT_EQ(open.title, "ファイルを開く");
     EXPECT_EQ(open.filterDescription, "データファイル(*.kvr; *.qel)");
     EXPECT_EQ(open.filterPattern, "*.kvr; *.qel");
-    EXPECT_EQ(s.Marks(), fixtureMarks());
-    EXPECT_EQ(s.Selection().GetPatternID(), 50);
-    EXPECT_EQ(s.SingleCount(), 4);
-    EXPECT_EQ(s.CurrentVote().Kaisaikai, 1201);
+    EXPECT_EQ(s.marks(), fixtureMarks());
+    EXPECT_EQ(s.selection().GetPatternID(), 50);
+    EXPECT_EQ(s.singleCount(), 4);
+    EXPECT_EQ(s.currentVote().Kaisaikai, 1201);
 
     // Cancelling changes nothing.
-    EXPECT_FALSE(s.OpenCommand());
-    EXPECT_EQ(s.FileName(), userFile("pred.kvr"));
+    EXPECT_FALSE(s.openCommand());
+    EXPECT_EQ(s.fileName(), userFile("pred.kvr"));
 }
 
 TEST_F(MainStateTest, AFailedSaveKeepsTheNameAndTheIndicator) {
     MainState s(library);
-    s.InitializeQuiet();
+    s.initializeQuiet();
     s.cMulti().SetMarks(fixtureMarks());
-    ASSERT_TRUE(s.Modified());
+    ASSERT_TRUE(s.modified());
     std::filesystem::create_directories(folder.path() / "UserData/Brenvik/dir.kvr");
     EXPECT_FALSE(s.FileSaveKVR(userFile("dir.kvr")));
-    EXPECT_EQ(s.FileName(), "");
-    EXPECT_TRUE(s.Modified());
+    EXPECT_EQ(s.fileName(), "");
+    EXPECT_TRUE(s.modified());
     EXPECT_FALSE(boxes.boxes.empty());
 }
 
 TEST_F(MainStateTest, TheClipboardCopiesThePredictionAndSaysSo) {
     test::ClipboardRecorder clip;
     MainState s(library);
-    s.InitializeQuiet();
+    s.initializeQuiet();
     s.cMulti().SetMarks(fixtureMarks());
-    ASSERT_TRUE(s.ClipCopyCommand());
+    ASSERT_TRUE(s.clipCopyCommand());
     EXPECT_NE(clip.text.find("第0回 W:02 T:01 \\:1,200"), std::string::npos) << clip.text;
     ASSERT_EQ(boxes.boxes.size(), 1u);
     EXPECT_EQ(boxes.boxes[0].text, "予想データをクリップボードにコピーしました。");
@@ -386,62 +308,62 @@ TEST_F(MainStateTest, TheClipboardCopiesThePredictionAndSaysSo) {
 
 TEST_F(MainStateTest, NotHeldMarksComeAndGoWithTheirQuestions) {
     MainState s(library);
-    s.Initialize(nullptr);
-    s.SetRoundEntry("1210", RoundEntrySource::Typing);
-    ASSERT_TRUE(s.Availability().SetNoGame);
+    s.initialize(nullptr);
+    s.setRoundEntry("1210", RoundEntrySource::Typing);
+    ASSERT_TRUE(s.availability().SetNoGame);
     boxes.answer(true);
-    s.SetNoGameCommand();
+    s.setNoGameCommand();
     ASSERT_EQ(boxes.boxes.size(), 1u);
     EXPECT_EQ(boxes.boxes[0].text, "第 1210 回を未開催に設定しますか？");
-    EXPECT_TRUE(s.NoGame());
-    EXPECT_EQ(s.Availability(), (DownloadAvailability{{false, false, false}, false, true}));
-    ASSERT_EQ(s.RoundList().ListCount(), 1);
-    EXPECT_EQ(s.RoundList().Rows()[0].PeriodText, "開催しません");
-    EXPECT_EQ(s.RoundList().SelectedIndex(), 0);
-    EXPECT_EQ(s.Round(), 1210);
+    EXPECT_TRUE(s.noGame());
+    EXPECT_EQ(s.availability(), (DownloadAvailability{{false, false, false}, false, true}));
+    ASSERT_EQ(s.roundList().ListCount(), 1);
+    EXPECT_EQ(s.roundList().Rows()[0].PeriodText, "開催しません");
+    EXPECT_EQ(s.roundList().SelectedIndex(), 0);
+    EXPECT_EQ(s.round(), 1210);
 
-    s.SetNoGameClearCommand();  // answered No: nothing changes
-    EXPECT_TRUE(s.NoGame());
+    s.setNoGameClearCommand();  // answered No: nothing changes
+    EXPECT_TRUE(s.noGame());
     boxes.answer(true);
-    s.SetNoGameClearCommand();
+    s.setNoGameClearCommand();
     EXPECT_EQ(boxes.boxes.back().text, "第 1210 回の未開催を解除しますか？");
-    EXPECT_FALSE(s.NoGame());
-    EXPECT_EQ(s.RoundList().ListCount(), 0);
-    EXPECT_EQ(s.Availability(), (DownloadAvailability{{true, true, true}, true, false}));
+    EXPECT_FALSE(s.noGame());
+    EXPECT_EQ(s.roundList().ListCount(), 0);
+    EXPECT_EQ(s.availability(), (DownloadAvailability{{true, true, true}, true, false}));
 }
 
 TEST_F(MainStateTest, TheCheckPageGradesOnEveryResultAndKeepsTheUsersMarks) {
     copyFixture("singles.csv", "Qel-1201.csv");
     MainState s(library);
-    s.InitializeQuiet();
-    ASSERT_TRUE(s.LoadCsvFile(userFile("Qel-1201.csv")));
-    ASSERT_TRUE(s.ShowPage(3));
+    s.initializeQuiet();
+    ASSERT_TRUE(s.loadCsvFile(userFile("Qel-1201.csv")));
+    ASSERT_TRUE(s.showPage(Page::Check));
     // Before any result every single has 13 hits.
-    EXPECT_EQ(s.Counts().Counts, (std::array<int32_t, 5>{2, 0, 0, 0, 0}));
-    EXPECT_FALSE(s.Counts().Complete);
+    EXPECT_EQ(s.counts().Counts, (std::array<int32_t, 5>{2, 0, 0, 0, 0}));
+    EXPECT_FALSE(s.counts().Complete);
     // Single 1 is 1,0,2,1,1,0,2,2,1,0,1,2,0: its outcomes in matches 1 to 10, a void match 11
     // (all three cells) and misses in 12 and 13 give it 11 hits; single 2 (all 2) has 4.
     const int cell[3] = {13, 0, 26};  // outcome index 0 ("0"), 1 ("1"), 2 ("2")
     const int single1[13] = {1, 0, 2, 1, 1, 0, 2, 2, 1, 0, 1, 2, 0};
-    for (int m = 1; m <= 10; ++m) s.cCMulti().cMulti_MouseDown(single1[m - 1], m, MouseLeft, 0);
+    for (int m = 1; m <= 10; ++m) s.pressCell(Sheet::Result, single1[m - 1], m, MouseLeft);
     MultiMarks marks = s.cCMulti().GetMarks();
     for (int k : cell) marks[static_cast<std::size_t>(k + 11)] = 1;
     s.cCMulti().SetMarks(marks);
-    s.cCMulti().cMulti_MouseDown(1, 12, MouseRight, 0);
-    s.cCMulti().cMulti_MouseDown(1, 13, MouseLeft, 0);
-    EXPECT_EQ(s.Counts().Counts, (std::array<int32_t, 5>{0, 0, 1, 0, 1}));
-    EXPECT_TRUE(s.Counts().Complete);
-    EXPECT_EQ(s.Check().DisplayCount(), 1);  // 1等 to 3等 shown at first
-    s.SetPrizeShow(5, true);
-    EXPECT_EQ(s.Check().DisplayCount(), 2);
-    s.SetPrizeShow(3, false);
-    EXPECT_EQ(s.Check().DisplaySingle(0), 2);
+    s.pressCell(Sheet::Result, 1, 12, MouseRight);
+    s.pressCell(Sheet::Result, 1, 13, MouseLeft);
+    EXPECT_EQ(s.counts().Counts, (std::array<int32_t, 5>{0, 0, 1, 0, 1}));
+    EXPECT_TRUE(s.counts().Complete);
+    EXPECT_EQ(s.check().DisplayCount(), 1);  // 1等 to 3等 shown at first
+    s.setPrizeShow(5, true);
+    EXPECT_EQ(s.check().DisplayCount(), 2);
+    s.setPrizeShow(3, false);
+    EXPECT_EQ(s.check().DisplaySingle(0), 2);
 
     // The marks are kept for the round and come back with it.
     EXPECT_TRUE(folder.exists("SysData/Temp/Brenvik_Result_1201.dat"));
-    s.SetRoundEntry("1300", RoundEntrySource::Typing);
+    s.setRoundEntry("1300", RoundEntrySource::Typing);
     EXPECT_EQ(s.cCMulti().GetMarks(), MultiMarks{});
-    s.SetRoundEntry("1201", RoundEntrySource::Typing);
+    s.setRoundEntry("1201", RoundEntrySource::Typing);
     EXPECT_EQ(s.cCMulti().GetMarks()[12], 4);  // home of match 12, by the right button
     EXPECT_EQ(s.cCMulti().GetMarks()[13], 2);
 }
@@ -449,10 +371,10 @@ TEST_F(MainStateTest, TheCheckPageGradesOnEveryResultAndKeepsTheUsersMarks) {
 TEST_F(MainStateTest, ABrokenResultFileLeavesTheSheetEmptyWithItsMessage) {
     folder.write("SysData/Temp/Brenvik_Result_1201.dat", "0,9,0\r\n");
     MainState s(library);
-    s.InitializeQuiet();
-    s.SetRoundEntry("1200", RoundEntrySource::Typing);
-    s.cCMulti().cMulti_MouseDown(1, 1, MouseLeft, 0);
-    s.SetRoundEntry("1201", RoundEntrySource::Typing);
+    s.initializeQuiet();
+    s.setRoundEntry("1200", RoundEntrySource::Typing);
+    s.pressCell(Sheet::Result, 1, 1, MouseLeft);
+    s.setRoundEntry("1201", RoundEntrySource::Typing);
     EXPECT_EQ(s.cCMulti().GetMarks(), MultiMarks{});
     ASSERT_EQ(boxes.boxes.size(), 1u);
     EXPECT_EQ(boxes.boxes[0].text, "Brenvik_Result_1201.dat\r\nファイルの読込に失敗しました。");
@@ -463,19 +385,96 @@ TEST_F(MainStateTest, TheResultDownloadGradesAndAsksForTheWinnings) {
     cacheResult();
     copyFixture("singles.csv", "Qel-1201.csv");
     MainState s(library);
-    s.InitializeQuiet();
-    ASSERT_TRUE(s.LoadCsvFile(userFile("Qel-1201.csv")));
+    s.initializeQuiet();
+    ASSERT_TRUE(s.loadCsvFile(userFile("Qel-1201.csv")));
     int asked = 0;
     s.WinningsRequest.subscribe([&] { ++asked; });
     s.cCMulti().Clear();
-    s.ShowPage(3);
-    s.cCMulti().cMulti_DloadClick();
+    s.showPage(Page::Check);
+    s.pressResultDownload();
     EXPECT_EQ(asked, 1);
-    EXPECT_FALSE(s.Availability().Official[2]);  // nothing left to download
-    EXPECT_TRUE(s.Counts().Complete);
+    EXPECT_FALSE(s.availability().Official[2]);  // nothing left to download
+    EXPECT_TRUE(s.counts().Complete);
     int32_t total = 0;
-    for (int32_t c : s.WinningCounts()) total += c;
+    for (int32_t c : s.winningCounts()) total += c;
     EXPECT_EQ(total, 2);
+}
+
+TEST_F(MainStateTest, TheResultSheetsDownloadButton) {
+    // The stores take the address when they are made.
+    test::LoopbackServer server;
+    basTotoSettings::values().totoOfficialResultUrl = server.url("/result?holdCntId=");
+    const auto page = [](const char* name) {
+        return fixtureBytes(std::string("official/pages/") + name + "/input.html");
+    };
+    MainState s(library);
+    s.initializeQuiet();
+    int winnings = 0;
+    s.WinningsRequest.subscribe([&] { ++winnings; });
+
+    // No round: what to do.
+    s.pressResultDownload();
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_EQ(boxes.boxes[0].icon, MessageIcon::Information);
+    EXPECT_EQ(boxes.boxes[0].title, " 結果情報");
+    EXPECT_EQ(boxes.boxes[0].text,
+              "開催回が指定されていません。\r\n"
+              "左上の[GameLoad]より試合データを読み込んでください。");
+
+    struct Case {
+        const char* page;
+        bool answer;  // to the question before connecting
+        MessageIcon icon;
+        const char* text;  // nullptr: declined, only the question
+    };
+    const Case failures[] = {
+        {"result_unpublished", true, MessageIcon::Information,
+         "現在、この開催回のくじ結果は発表されていません。"},
+        {"result_14th_match", true, MessageIcon::Warning,
+         "インターネットよりダウンロードに失敗しました。"},
+        {"result_normal", false, MessageIcon::Information, nullptr},
+    };
+    s.setRoundEntry("1201", RoundEntrySource::Typing);
+    for (const Case& c : failures) {
+        SCOPED_TRACE(c.page);
+        server.serve("/result?holdCntId=1201", page(c.page));
+        const std::size_t requests = server.requests().size();
+        boxes.boxes.clear();
+        boxes.answer(c.answer);
+        s.pressResultDownload();
+        EXPECT_EQ(s.resultMarks(), MultiMarks{});
+        ASSERT_EQ(boxes.boxes.size(), c.text ? 2u : 1u);
+        EXPECT_TRUE(boxes.boxes[0].question);
+        if (c.text) {
+            EXPECT_EQ(boxes.boxes[1].icon, c.icon);
+            EXPECT_EQ(boxes.boxes[1].title, " 結果情報");
+            EXPECT_EQ(boxes.boxes[1].text, c.text);
+        } else {
+            EXPECT_EQ(server.requests().size(), requests);
+        }
+    }
+    EXPECT_EQ(winnings, 0);
+
+    // A result: into the sheet, graded, the winnings window asked for. The user's kept marks
+    // are neither read nor written while the result is cached.
+    folder.write("SysData/Temp/Brenvik_Result_1201.dat", "x");
+    server.serve("/result?holdCntId=1201", page("result_void_match"));
+    basIniFile::values().NetConnectionDialog = 0;
+    boxes.boxes.clear();
+    s.pressResultDownload();
+    EXPECT_TRUE(boxes.boxes.empty());
+    EXPECT_EQ(winnings, 1);
+    const MultiMarks marks = s.resultMarks();
+    EXPECT_EQ(marks[1], 1);                                       // 2-1: home
+    EXPECT_EQ(marks[13 + 2], 1);                                  // 0-0: draw
+    for (std::size_t k : {6u, 19u, 32u}) EXPECT_EQ(marks[k], 1);  // match 6 void
+    EXPECT_FALSE(s.availability().Official[2]);
+    s.pressCell(Sheet::Result, 2, 1, MouseLeft);
+    s.setRoundEntry("1300", RoundEntrySource::Typing);
+    s.setRoundEntry("1201", RoundEntrySource::Typing);
+    EXPECT_EQ(s.resultMarks(), marks);
+    EXPECT_EQ(folder.read("SysData/Temp/Brenvik_Result_1201.dat"), "x");
+    basTotoSettings::SetTotoSettingsDefaults();
 }
 
 }  // namespace

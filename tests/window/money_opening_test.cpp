@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/ProgramFolder.h"
+#include "payout/VoteFixture.h"
 #include "support/Recorders.h"
 #include "window/MoneyWindowOpening.h"
 
@@ -85,6 +86,66 @@ TEST(MoneyWindowOpening, StoredRectangleMustLieOnAScreen) {
               (Rect{100, 200, 1000, 500}));
     const auto twips = MoneyWindowOpening::StoredRect(Rect{100, 200, 880, 500}, 96, 96);
     EXPECT_EQ(twips, (std::array<double, 4>{1500, 3000, 13200, 7500}));
+}
+
+TEST(MoneyWindowOpening, CaptionStatusAndStoredPlacement) {
+    VoteRecord v = test::uniformVotes(1234, 1000, 2000, 3000);
+    EXPECT_EQ(MoneyWindowOpening::Caption(v), " 第1234回 2021/05/01 13:50 推定配当");
+
+    // The status bar: rows, then the selection (or "Enter" while a cursor key is held) and
+    // the ticks.
+    MoneyListModel list;
+    std::vector<int32_t> singles;
+    for (int32_t i = 0; i < 24; ++i) singles.push_back(i);
+    list.Fill(v, singles, MoneyListModel::AllPossible());
+    EXPECT_EQ(MoneyWindowOpening::InitialStatusText(list), " パターン総数: 24");
+    for (const int32_t row : {0, 5, 7}) list.SetChecked(row, true);
+    list.SetSelected(3, true);
+    EXPECT_EQ(MoneyWindowOpening::StatusText(list),
+              " パターン総数: 24 ／ 選択数: 1 ／ チェック数: 3");
+    EXPECT_EQ(MoneyWindowOpening::StatusText(list, 40),
+              " パターン総数: 24 ／ 選択数: Enter ／ チェック数: 3");
+    EXPECT_EQ(MoneyWindowOpening::StatusText(list, 41), MoneyWindowOpening::StatusText(list));
+
+    Settings s;
+    auto p = MoneyWindowOpening::ReadPlacement(s);
+    EXPECT_FALSE(p.applied);
+    EXPECT_EQ(p.widths[14], 90);
+    s.WindowMoney = "100,200,9000,6000";
+    s.WindowMoneyColumn = "60,-1,0,40";
+    p = MoneyWindowOpening::ReadPlacement(s);
+    EXPECT_TRUE(p.applied);
+    EXPECT_EQ(p.left, 100);
+    EXPECT_EQ(p.height, 6000);
+    EXPECT_EQ(p.widths[0], 60);
+    EXPECT_TRUE(p.widthsApplied);
+    EXPECT_EQ(p.widths[1], 25);  // negative: keeps its width
+    EXPECT_EQ(p.widths[2], 0);
+    EXPECT_EQ(p.widths[3], 40);
+    EXPECT_EQ(p.widths[4], 25);  // beyond the list: as designed
+
+    // Damaged values are ignored rather than failing the opening.
+    const char* badRects[] = {"1,2,3",        "a,b,c,d",    "10,20,0,500",
+                              "10,20,500,-5", "1.5,2,3,4",  "10,20,99999999999,400",
+                              ",,,",          "10;20;30;40"};
+    for (const char* bad : badRects) {
+        s.WindowMoney = bad;
+        EXPECT_FALSE(MoneyWindowOpening::ReadPlacement(s).applied) << bad;
+    }
+    const char* badWidths[] = {"60,-1,x,40", "60,,40", "60,2147483648", "60,20000"};
+    for (const char* bad : badWidths) {
+        s.WindowMoneyColumn = bad;
+        EXPECT_EQ(MoneyWindowOpening::ReadPlacement(s).widths[0], 50) << bad;
+        EXPECT_FALSE(MoneyWindowOpening::ReadPlacement(s).widthsApplied) << bad;
+    }
+    s.WindowMoney = "-300,-200,9000,6000";  // left of the screen: the window decides
+    EXPECT_TRUE(MoneyWindowOpening::ReadPlacement(s).applied);
+
+    std::array<int32_t, 25> widths{};
+    for (std::size_t i = 0; i < widths.size(); ++i) widths[i] = static_cast<int32_t>(i);
+    MoneyWindowOpening::StorePlacement(s, 10.5, 11.5, 5000.4, 3000.6, widths);
+    EXPECT_EQ(s.WindowMoney, "10,12,5000,3001");
+    EXPECT_EQ(s.WindowMoneyColumn, "0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23");
 }
 
 }  // namespace

@@ -25,6 +25,13 @@ TEST(PatternView, TextOfTheSelectedPattern) {
     EXPECT_EQ(PatternView::Text(2, true), "");  // beyond the library: nothing to show
     EXPECT_EQ(PatternView::Text(1, true), basPattern::PatternReport(2, 0, "00 11", 2));
     EXPECT_EQ(PatternView::Text(1, false), basPattern::PatternReport(2, 0, "00 11", 0));
+    // A pattern of kind 0 opens in the plain form, any other kind in the conditional one.
+    EXPECT_TRUE(PatternView::OpensConditional(1));
+    EXPECT_FALSE(PatternView::OpensConditional(0));
+    EXPECT_FALSE(PatternView::OpensConditional(2));
+    p.Kind = 0;
+    PatternTable() = PatternLibrary({p});
+    EXPECT_FALSE(PatternView::OpensConditional(1));
     PatternTable() = PatternLibrary();
 }
 

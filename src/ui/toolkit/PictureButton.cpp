@@ -1,4 +1,5 @@
 #include "ui/toolkit/PictureButton.h"
+#include "ui/toolkit/Widgets.h"
 
 #include <QPainter>
 #include <utility>
@@ -9,7 +10,7 @@ PictureButton::PictureButton(const QString& caption, Picture picture, QWidget* p
     : QAbstractButton(parent), picture_(std::move(picture)) {
     setText(caption);
     setFixedSize(64, 64);
-    setCursor(Qt::PointingHandCursor);
+    handCursor(this);
     setFocusPolicy(Qt::NoFocus);
 }
 

@@ -1,11 +1,12 @@
 #include "ui/toolkit/PictureLabel.h"
+#include "ui/toolkit/Widgets.h"
 
 #include <QMouseEvent>
 
 namespace brenvik::ui {
 
 PictureLabel::PictureLabel(QWidget* parent) : QLabel(parent) {
-    setCursor(Qt::PointingHandCursor);
+    handCursor(this);
 }
 
 void PictureLabel::mousePressEvent(QMouseEvent* event) {

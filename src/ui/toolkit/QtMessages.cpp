@@ -4,6 +4,7 @@
 #include <QMessageBox>
 
 #include "ui/toolkit/QtText.h"
+#include "ui/toolkit/Widgets.h"
 
 namespace brenvik::ui {
 namespace {
@@ -22,8 +23,7 @@ QMessageBox::Icon iconOf(MessageIcon icon) {
 
 // A window kept on top would hide a box that is not.
 void keepAboveOwner(QMessageBox& box, const QWidget* owner) {
-    if (owner && owner->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
-        box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    if (staysOnTop(owner)) stayOnTopWith(&box, true);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QWindow>
 
 #include "ui/toolkit/QtText.h"
+#include "ui/toolkit/Widgets.h"
 
 namespace brenvik::ui {
 
@@ -108,8 +109,7 @@ void QtProgressLog::open(const std::string& title) {
     ensureWindow();
     // Stay above a main window that is kept on top.
     if (QWidget* active = QApplication::activeWindow())
-        window_->setWindowFlag(Qt::WindowStaysOnTopHint,
-                               active->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        stayOnTopWith(window_.get(), staysOnTop(active));
     window_->setWindowTitle(toQ(title));
     lines_->clear();
     bar_->setVisible(false);

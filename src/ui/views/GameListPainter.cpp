@@ -5,6 +5,7 @@
 #include "ui/views/Pictures.h"
 #include "ui/views/ViewColours.h"
 #include "ui/views/ViewFonts.h"
+#include "ui/views/ViewScale.h"
 #include "ui/views/VoteBarPainter.h"
 
 namespace brenvik::ui {
@@ -36,17 +37,17 @@ void GameListPainter::Paint(QPainter& p, const GameListGeometry& geometry, const
     const qreal dpr = ViewColours::DeviceRatio(p);
     p.fillRect(area, Qt::white);
 
-    const QRect titleDate = ViewColours::ToQRect(geometry.TitleDate());
+    const QRect titleDate = toQRect(geometry.TitleDate());
     if (titleDate.isValid() && area.intersects(titleDate))
         p.drawPixmap(titleDate.topLeft(), Pictures::TitleDate(dpr));
-    const QRect titleHvsA = ViewColours::ToQRect(geometry.TitleHomeVsAway());
+    const QRect titleHvsA = toQRect(geometry.TitleHomeVsAway());
     if (area.intersects(titleHvsA))
         p.drawPixmap(titleHvsA.topLeft(), Pictures::TitleHomeVsAway(dpr));
 
     p.setFont(LabelFont());
     p.setPen(Qt::black);
     for (const GameLabel& label : geometry.Labels()) {
-        const QRect r = ViewColours::ToQRect(label.rect);
+        const QRect r = toQRect(label.rect);
         if (!label.visible || !area.intersects(r)) continue;
         const std::string& s = text.List(label.column, label.row);
         if (s.empty()) continue;
@@ -61,18 +62,18 @@ void GameListPainter::Paint(QPainter& p, const GameListGeometry& geometry, const
     const QColor line = ViewColours::Line();
     const auto lines = geometry.Lines();
     for (const LineSeg& seg : lines)
-        if (seg.dotted && area.intersects(ViewColours::ToQRect(LinePixels(seg))))
+        if (seg.dotted && area.intersects(toQRect(LinePixels(seg))))
             ViewColours::FillLine(p, seg, line);
 
     if (options.graphVisible)
         for (int row = 1; row <= 13; ++row) {
             const Rect bar = geometry.Bar(row);
-            if (area.intersects(ViewColours::ToQRect(geometry.BarBox(row))))
+            if (area.intersects(toQRect(geometry.BarBox(row))))
                 VoteBarPainter::Paint(p, bar, text.Vote(row), options.graphTextVisible);
         }
 
     for (const LineSeg& seg : lines)
-        if (!seg.dotted && area.intersects(ViewColours::ToQRect(LinePixels(seg))))
+        if (!seg.dotted && area.intersects(toQRect(LinePixels(seg))))
             ViewColours::FillLine(p, seg, line);
 }
 

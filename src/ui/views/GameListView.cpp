@@ -30,7 +30,7 @@ void GameListView::setDateVisible(bool visible) {
 }
 
 void GameListView::updateView(const Rect& r) {
-    update(scale_.toWidget(QRect(r.x, r.y, r.w, r.h)).adjusted(-1, -1, 1, 1));
+    update(scale_.toWidget(toQRect(r)).adjusted(-1, -1, 1, 1));
 }
 
 void GameListView::updateBars() {

@@ -5,6 +5,7 @@
 #include "ui/views/Pictures.h"
 #include "ui/views/ViewColours.h"
 #include "ui/views/ViewFonts.h"
+#include "ui/views/ViewScale.h"
 
 namespace brenvik::ui {
 
@@ -30,8 +31,7 @@ void HitGridPainter::Paint(QPainter& p, const HitGridGeometry& geometry, const H
     p.fillRect(area, Qt::white);
     const QColor line = ViewColours::Line();
     for (const LineSeg& seg : geometry.Lines())
-        if (area.intersects(ViewColours::ToQRect(LinePixels(seg))))
-            ViewColours::FillLine(p, seg, line);
+        if (area.intersects(toQRect(LinePixels(seg)))) ViewColours::FillLine(p, seg, line);
 
     const QFont text = ViewFonts::Mincho(11);
     int digits = 1;
@@ -41,7 +41,7 @@ void HitGridPainter::Paint(QPainter& p, const HitGridGeometry& geometry, const H
     p.setPen(Qt::black);
     for (int slot = 1; slot <= HitGridGeometry::Slots; ++slot)
         for (int row = 1; row <= HitGridGeometry::Rows; ++row) {
-            const QRect r = ViewColours::ToQRect(geometry.Cell(slot, row));
+            const QRect r = toQRect(geometry.Cell(slot, row));
             if (!area.intersects(r)) continue;
             const auto& cell =
                 page.cells[static_cast<std::size_t>(slot - 1)][static_cast<std::size_t>(row - 1)];

@@ -7,15 +7,11 @@
 
 namespace brenvik::ui {
 
-HitGridView::HitGridView(QWidget* parent)
-    : QWidget(parent), scale_(ViewScale::Screen()), bar_(new PagingBarView(parent)) {
+HitGridView::HitGridView(QWidget* parent) : QWidget(parent), scale_(ViewScale::Screen()) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFixedSize(scale_.toWidget(geometry_.Width(), geometry_.Height()));
+    PagingBarView::siblingBelow(this, HitGridGeometry::BarGap, bar_);
     bar_->setDrawSize(geometry_.DrawSize(), false);
-    // Whoever deletes the bar first (the view, or the parent deleting its children), the other
-    // must not delete it again.
-    connect(bar_, &QObject::destroyed, this, [this] { bar_ = nullptr; });
-    bar_->attachBelow(this, HitGridGeometry::BarGap);
     connect(bar_, &PagingBarView::moveClicked, this, [this](int code) { PageMove(code); });
     refresh();
 }

@@ -46,7 +46,7 @@ class HitGridView : public QWidget {
     clsCheckLogic empty_;  // shown while there is no logic
     HitGridCells page_;
     int32_t shown_ = 1;
-    PagingBarView* bar_;  // a sibling; deleted with the view
+    PagingBarView* bar_ = nullptr;  // a sibling; deleted with the view
 };
 
 }  // namespace brenvik::ui

@@ -5,6 +5,7 @@
 #include "engine/clsDrawMultiMenu.h"
 #include "ui/views/Pictures.h"
 #include "ui/views/ViewColours.h"
+#include "ui/views/ViewScale.h"
 
 namespace brenvik::ui {
 
@@ -15,15 +16,14 @@ void MarkSheetPainter::Paint(QPainter& p, const SheetGeometry& geometry, const M
     const qreal dpr = ViewColours::DeviceRatio(p);
 
     p.fillRect(area, Qt::white);
-    p.fillRect(area & ViewColours::ToQRect(geometry.Stripe()), ViewColours::StripeA());
+    p.fillRect(area & toQRect(geometry.Stripe()), ViewColours::StripeA());
     const QColor line = ViewColours::Line();
     for (const LineSeg& seg : geometry.Lines())
-        if (area.intersects(ViewColours::ToQRect(LinePixels(seg))))
-            ViewColours::FillLine(p, seg, line);
+        if (area.intersects(toQRect(LinePixels(seg)))) ViewColours::FillLine(p, seg, line);
 
     for (int match = 1; match <= 13; ++match)
         for (int outcome : {1, 0, 2}) {
-            const QRect cell = ViewColours::ToQRect(geometry.Cell(outcome, match));
+            const QRect cell = toQRect(geometry.Cell(outcome, match));
             if (!area.intersects(cell)) continue;
             const int value =
                 marks[static_cast<std::size_t>(clsDrawMultiMenu::CellIndex(outcome, match))];
@@ -32,7 +32,7 @@ void MarkSheetPainter::Paint(QPainter& p, const SheetGeometry& geometry, const M
 
     const SheetButton first = kind == SheetKind::Marking ? SheetButton::Random : SheetButton::Dload;
     for (SheetButton button : {first, SheetButton::Cancel}) {
-        QRect r = ViewColours::ToQRect(geometry.Button(button));
+        QRect r = toQRect(geometry.Button(button));
         if (!area.intersects(r)) continue;
         if (button == pressed) r.translate(1, 1);
         p.drawPixmap(r.topLeft(), Pictures::Button(button, geometry.DrawSize(), dpr));

@@ -9,6 +9,10 @@
 
 namespace brenvik::ui {
 
+int32_t MarkSheetView::buttonCode(Qt::MouseButton button) {
+    return button == Qt::LeftButton ? MouseLeft : button == Qt::RightButton ? MouseRight : 0;
+}
+
 MarkSheetView::MarkSheetView(QWidget* parent) : QWidget(parent), scale_(ViewScale::Screen()) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
@@ -44,7 +48,7 @@ void MarkSheetView::setMarks(const MultiMarks& marks) {
 }
 
 void MarkSheetView::updateView(const Rect& r) {
-    update(scale_.toWidget(QRect(r.x, r.y, r.w, r.h)).adjusted(-1, -1, 1, 1));
+    update(scale_.toWidget(toQRect(r)).adjusted(-1, -1, 1, 1));
 }
 
 void MarkSheetView::setPressed(SheetButton button) {

@@ -27,6 +27,9 @@ class MarkSheetView : public QWidget {
     const MultiMarks& marks() const { return marks_; }
     const SheetGeometry& geometry() const { return geometry_; }
 
+    // The sheet's button code of a mouse button: MouseLeft, MouseRight, else 0.
+    static int32_t buttonCode(Qt::MouseButton button);
+
   signals:
     // Any mouse button pressed on any pixel of a cell: outcome code 1/0/2, match 1..13, and
     // where on the screen (for the role popup).

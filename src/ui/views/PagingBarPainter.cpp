@@ -5,6 +5,7 @@
 #include "ui/views/Pictures.h"
 #include "ui/views/ViewColours.h"
 #include "ui/views/ViewFonts.h"
+#include "ui/views/ViewScale.h"
 
 namespace brenvik::ui {
 
@@ -33,7 +34,7 @@ void PagingBarPainter::Paint(QPainter& p, const PagingBarGeometry& geometry,
     // A pixel clear of the pictures on both sides.
     p.setFont(ViewFonts::FitToWidth(ViewFonts::Mincho(11), state.label, label.w - 2));
     p.setPen(Qt::black);
-    p.drawText(ViewColours::ToQRect(label), Qt::AlignCenter | Qt::TextSingleLine, state.label);
+    p.drawText(toQRect(label), Qt::AlignCenter | Qt::TextSingleLine, state.label);
 }
 
 }  // namespace brenvik::ui

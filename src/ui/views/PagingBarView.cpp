@@ -39,6 +39,12 @@ void PagingBarView::setPaging(const SinglePaging& paging) {
     update();
 }
 
+void PagingBarView::siblingBelow(QWidget* view, int gap, PagingBarView*& bar) {
+    bar = new PagingBarView(view->parentWidget());
+    connect(bar, &QObject::destroyed, view, [&bar] { bar = nullptr; });
+    bar->attachBelow(view, gap);
+}
+
 void PagingBarView::attachBelow(QWidget* anchor, int gap) {
     if (QWidget* before = anchor_.data()) before->removeEventFilter(this);
     anchor_ = anchor;

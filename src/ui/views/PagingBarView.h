@@ -27,6 +27,9 @@ class PagingBarView : public QWidget {
 
     // Keeps the bar `gap` view pixels below `anchor`, at its left, in its parent.
     void attachBelow(QWidget* anchor, int gap);
+    // Puts into `bar` a bar in the view's parent (a sibling of the view), kept below it. The
+    // view deletes it with itself; `bar` empties itself when the parent deletes it first.
+    static void siblingBelow(QWidget* view, int gap, PagingBarView*& bar);
 
   signals:
     // A page button, left clicked.

@@ -7,6 +7,7 @@
 #include <QtMath>
 #include <functional>
 
+#include "ui/views/ViewColours.h"
 #include "ui/views/ViewFonts.h"
 
 namespace brenvik::ui {
@@ -16,8 +17,8 @@ namespace {
 // Printed ink of the sheet: the slots' frames and digits.
 const QColor kInk(226, 32, 44);
 const QColor kSlotFrame(236, 104, 112);
-const QColor kPink(254, 217, 211);
-const QColor kRed(254, 55, 67);
+const QColor kPink = ViewColours::BrandPink();
+const QColor kRed = ViewColours::BrandRed();
 
 // The marks by value 1..5, each with a darker edge.
 struct MarkColour {

@@ -6,6 +6,7 @@
 #include "ui/views/Pictures.h"
 #include "ui/views/ViewColours.h"
 #include "ui/views/ViewFonts.h"
+#include "ui/views/ViewScale.h"
 
 namespace brenvik::ui {
 
@@ -17,13 +18,12 @@ void SinglesPainter::Paint(QPainter& p, const SinglesGeometry& geometry,
 
     p.fillRect(area, Qt::white);
     for (int slot = 1; slot <= SinglesGeometry::Slots; ++slot)
-        p.fillRect(
-            area & ViewColours::ToQRect(geometry.Stripe(slot)),
-            SinglesGeometry::StripeA(slot) ? ViewColours::StripeA() : ViewColours::StripeB());
+        p.fillRect(area & toQRect(geometry.Stripe(slot)), SinglesGeometry::StripeA(slot)
+                                                              ? ViewColours::StripeA()
+                                                              : ViewColours::StripeB());
     const QColor line = ViewColours::Line();
     for (const LineSeg& seg : geometry.Lines())
-        if (area.intersects(ViewColours::ToQRect(LinePixels(seg))))
-            ViewColours::FillLine(p, seg, line);
+        if (area.intersects(toQRect(LinePixels(seg)))) ViewColours::FillLine(p, seg, line);
 
     // One size for the whole page, the one its longest number fits (digits are equally wide),
     // inside the lines on both sides of the column.
@@ -33,19 +33,19 @@ void SinglesPainter::Paint(QPainter& p, const SinglesGeometry& geometry,
     p.setFont(ViewFonts::FitToWidth(ViewFonts::Mincho(14, true), widest, W - 4));
     p.setPen(ViewColours::Notice());
     for (int slot = 1; slot <= SinglesGeometry::Slots; ++slot) {
-        const QRect label = ViewColours::ToQRect(geometry.NumberLabel(slot));
+        const QRect label = toQRect(geometry.NumberLabel(slot));
         if (!area.intersects(label)) continue;
         p.drawText(label, Qt::AlignCenter | Qt::TextSingleLine,
                    QString::number(page.firstNumber + slot - 1));
     }
 
     for (int slot = 1; slot <= SinglesGeometry::Slots; ++slot) {
-        if (!area.intersects(ViewColours::ToQRect(geometry.Stripe(slot)))) continue;
+        if (!area.intersects(toQRect(geometry.Stripe(slot)))) continue;
         const bool filled = slot <= page.filled;
         const MultiMarks& marks = page.marks[static_cast<std::size_t>(slot - 1)];
         for (int match = 1; match <= 13; ++match)
             for (int outcome : {1, 0, 2}) {
-                const QRect cell = ViewColours::ToQRect(geometry.Cell(slot, match, outcome));
+                const QRect cell = toQRect(geometry.Cell(slot, match, outcome));
                 if (!area.intersects(cell)) continue;
                 const int value = filled ? marks[static_cast<std::size_t>(
                                                clsDrawMultiMenu::CellIndex(outcome, match))]

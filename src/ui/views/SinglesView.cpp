@@ -8,16 +8,12 @@
 
 namespace brenvik::ui {
 
-SinglesView::SinglesView(QWidget* parent)
-    : QWidget(parent), scale_(ViewScale::Screen()), bar_(new PagingBarView(parent)) {
+SinglesView::SinglesView(QWidget* parent) : QWidget(parent), scale_(ViewScale::Screen()) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     setFixedSize(scale_.toWidget(geometry_.Width(), geometry_.Height()));
+    PagingBarView::siblingBelow(this, SinglesGeometry::BarGap, bar_);
     bar_->setDrawSize(geometry_.DrawSize(), buttonVisible_);
-    // Whoever deletes the bar first (the view, or the parent deleting its children), the other
-    // must not delete it again.
-    connect(bar_, &QObject::destroyed, this, [this] { bar_ = nullptr; });
-    bar_->attachBelow(this, SinglesGeometry::BarGap);
     connect(bar_, &PagingBarView::pageClicked, this, [this](int page) { MovePage(page); });
     connect(bar_, &PagingBarView::moveClicked, this, [this](int code) {
         paging_.PageMove(code);
@@ -108,7 +104,7 @@ void SinglesView::refreshSingle(int32_t single) {
 }
 
 void SinglesView::updateView(const Rect& r) {
-    update(scale_.toWidget(QRect(r.x, r.y, r.w, r.h)).adjusted(-1, -1, 1, 1));
+    update(scale_.toWidget(toQRect(r)).adjusted(-1, -1, 1, 1));
 }
 
 int32_t SinglesView::editableCellAt(const QPointF& widgetPos) const {

@@ -77,7 +77,7 @@ class SinglesView : public QWidget {
     bool buttonVisible_ = true;
     bool editMode_ = false;
     bool pointing_ = false;
-    PagingBarView* bar_;  // a sibling; deleted with the view
+    PagingBarView* bar_ = nullptr;  // a sibling; deleted with the view
 };
 
 }  // namespace brenvik::ui

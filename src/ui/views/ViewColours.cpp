@@ -1,5 +1,7 @@
 #include "ui/views/ViewColours.h"
 
+#include "ui/views/ViewScale.h"
+
 #include <QPaintDevice>
 #include <QPainter>
 #include <QVarLengthArray>
@@ -35,12 +37,8 @@ QColor Notice() {
     return FromRgb(colours().ColorNotice);
 }
 
-QRect ToQRect(const Rect& r) {
-    return QRect(r.x, r.y, r.w, r.h);
-}
-
 void FillLine(QPainter& p, const LineSeg& line, const QColor& colour) {
-    const QRect r = ToQRect(LinePixels(line));
+    const QRect r = toQRect(LinePixels(line));
     if (!line.dotted) {
         p.fillRect(r, colour);
         return;

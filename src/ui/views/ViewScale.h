@@ -4,9 +4,19 @@
 #include <QRect>
 #include <QSize>
 
+#include "window/ViewGeometry.h"
+
 class QPainter;
 
 namespace brenvik::ui {
+
+// The layouts' rectangles and Qt's.
+inline QRect toQRect(const Rect& r) {
+    return QRect(r.x, r.y, r.w, r.h);
+}
+inline Rect toRect(const QRect& r) {
+    return Rect{r.x(), r.y(), r.width(), r.height()};
+}
 
 // The screen's scale of the 96-DPI view pixels: logical DPI / 96, normally 1 (Qt already
 // scales logical pixels to the device). Applied once, by the view's widget.

@@ -5,6 +5,7 @@
 
 #include "ui/views/ViewColours.h"
 #include "ui/views/ViewFonts.h"
+#include "ui/views/ViewScale.h"
 #include "window/VoteBarLayout.h"
 
 namespace brenvik::ui {
@@ -15,12 +16,12 @@ QFont VoteBarPainter::TextFont() {
 
 void VoteBarPainter::Paint(QPainter& p, const Rect& bar, const VoteBarValues& values, bool texts) {
     VoteBarLayout layout(bar, values);
-    const QRect box = ViewColours::ToQRect(layout.BackgroundRect());
+    const QRect box = toQRect(layout.BackgroundRect());
     p.fillRect(box, ViewColours::FromRgb(VoteBarLayout::Background));
     if (!layout.HasVotes()) return;
     for (const VoteBarPart& part : layout.Parts())
         for (const VoteBand& band : VoteBarLayout::Bands(part.rect, part.colour))
-            p.fillRect(ViewColours::ToQRect(band.rect), ViewColours::FromRgb(band.rgb));
+            p.fillRect(toQRect(band.rect), ViewColours::FromRgb(band.rgb));
     if (!texts) return;
 
     const QFont font = TextFont();
