@@ -25,14 +25,6 @@ double otherShares(const std::array<double, 3>& q, std::size_t k) {
     return q[(k + 1) % 3] + q[(k + 2) % 3];
 }
 
-// EV rounded to 40 significant bits: the order of the best list, in which values that differ
-// only by the sums' rounding count as ties.
-double rankKey(double ev) {
-    int exponent = 0;
-    const double fraction = std::frexp(ev, &exponent);
-    return std::ldexp(std::nearbyint(std::ldexp(fraction, 40)), exponent - 40);
-}
-
 struct Ranked {
     double key;
     int32_t single;
@@ -240,7 +232,7 @@ ValueResult<std::vector<SingleValue>> ValueModel::Best(int32_t n, const Progress
     if (!all) return Result::stopped();
     const std::vector<Ranked> best =
         topN(static_cast<std::size_t>(n), static_cast<std::size_t>(Count), [&](std::size_t i) {
-            return Ranked{rankKey(all->EV[i]), static_cast<int32_t>(i)};
+            return Ranked{ValueRankKey(all->EV[i]), static_cast<int32_t>(i)};
         });
     std::vector<SingleValue> values;
     values.reserve(best.size());
@@ -262,7 +254,7 @@ ValueResult<std::vector<SingleValue>> ValueModel::BestWithin(int32_t n,
     const std::vector<SingleValue>& v = *values;
     const std::vector<Ranked> best =
         topN(static_cast<std::size_t>(n), v.size(), [&](std::size_t i) {
-            return Ranked{rankKey(v[i].EV), v[i].Single};
+            return Ranked{ValueRankKey(v[i].EV), v[i].Single};
         });
     std::vector<SingleValue> chosen;
     chosen.reserve(best.size());
@@ -311,6 +303,12 @@ std::string ValueLine(const SingleValue& value) {
                   value.G[3], value.EV);
     line += buffer;
     return line;
+}
+
+double ValueRankKey(double ev) {
+    int exponent = 0;
+    const double fraction = std::frexp(ev, &exponent);
+    return std::ldexp(std::nearbyint(std::ldexp(fraction, 40)), exponent - 40);
 }
 
 std::string BestCountError() {
