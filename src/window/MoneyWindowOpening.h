@@ -55,6 +55,9 @@ class MoneyWindowOpening {
     // " ／ 期待値計: 567.24円 ／ 回収率: 189.08%" (回収率 "-" while nothing is ticked).
     static std::string StatusText(const MoneyListModel& list, int32_t keyCode = 0);
     static bool IsNavigationKey(int32_t keyCode) { return keyCode >= 33 && keyCode <= 40; }
+    // After the status text when a match's tickets differ from the round's by more than
+    // 0.5 % (the status bar's tip names the matches); the values are still computed.
+    static constexpr const char* VoteCountNote = " ／ 注意: 投票口数が試合ごとに違います";
 
     // The dialog of シングル保存 for the window's round: the user folder and "Qel-" + round +
     // ".csv".
