@@ -4,6 +4,7 @@
 
 #include "payout/VoteFixture.h"
 #include "support/Recorders.h"
+#include "window/CalibrationTable.h"
 #include "window/DelayedProgress.h"
 #include "window/ProbabilityDialogState.h"
 
@@ -155,6 +156,31 @@ TEST(DelayedProgress, OpensOnlyAfterTheDelayAndStopsOnRequest) {
         EXPECT_TRUE(progress.hook()(23, 23));
     }
     EXPECT_EQ(log.titles.size(), 1u);
+}
+
+TEST(CalibrationTable, ExpectedOfficialAndRatioPerGrade) {
+    CalibrationRow a;
+    a.Round = 1201;
+    a.N = 3456789;
+    a.Expected = {0, 136.96, 3336.04, 31264.449};
+    a.Official = {Currency(), Currency::fromInteger(100), Currency::fromInteger(3034),
+                  Currency::fromInteger(31414)};
+    CalibrationRow b = a;
+    b.Round = 1202;
+    b.Expected = {0, 0.1, 5.8, 133};
+    b.Official = {Currency(), Currency(), Currency::fromInteger(3), Currency::fromInteger(99)};
+    EXPECT_EQ(CalibrationTable::Texts(a),
+              (CalibrationTable::Row{"1201", "3,456,789", "137.0", "100", "1.37", "3,336.0",
+                                     "3,034", "1.10", "31,264.4", "31,414", "1.00"}));
+    // Nobody won 1等: no ratio.
+    EXPECT_EQ(CalibrationTable::Texts(b)[2], "0.1");
+    EXPECT_EQ(CalibrationTable::Texts(b)[4], "-");
+    const auto totals = CalibrationTable::TotalRatios({a, b});
+    EXPECT_EQ(totals[1], "1.37");  // (136.96 + 0.1) / 100
+    EXPECT_EQ(totals[2], "1.10");
+    EXPECT_EQ(totals[3], "1.00");
+    EXPECT_EQ(CalibrationTable::TotalRatios({})[1], "-");
+    EXPECT_EQ(CalibrationTable::Titles()[2], "1等予測");
 }
 
 }  // namespace
