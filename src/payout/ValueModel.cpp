@@ -6,6 +6,7 @@
 #include <queue>
 #include <unordered_set>
 
+#include "app/VectorState.h"
 #include "lottery/clsTotoNo.h"
 #include "payout/HammingSums.h"
 
@@ -186,6 +187,7 @@ bool ValueModel::fillResults(std::vector<double>& p, std::vector<double>& w0,
 }
 
 std::optional<AllSingleValues> ValueModel::ComputeAll(const ProgressHook& hook) const {
+    ClearUpperVectorState();
     const auto size = static_cast<std::size_t>(Count);
     AllSingleValues all;
     all.G1.assign(size, 0.0);
@@ -211,6 +213,7 @@ ValueResult<std::vector<SingleValue>> ValueModel::ValuesOf(std::span<const int32
     std::vector<SingleValue> values;
     values.reserve(singles.size());
     if (singles.size() <= SingleBySingleLimit) {
+        ClearUpperVectorState();
         for (std::size_t i = 0; i < singles.size(); ++i) {
             values.push_back(ValueOf(singles[i]));
             if ((i + 1) % 256 == 0 && hook &&
