@@ -515,5 +515,18 @@ TEST_F(ValueCli, CalibrateListsTheCachedRoundsExpectedAndOfficialWinners) {
     }
 }
 
+TEST(ValueCliHelp, HelpAndTheManualPageListTheValueCommands) {
+    const Outcome help = run({"--help"});
+    ASSERT_EQ(help.code, 0);
+    const std::string manual =
+        test::readBytes(std::string(BRENVIK_TEST_DATA_DIR) + "/../../docs/brenvik-cli.1");
+    for (const char* usage :
+         {"  value FILE [--probs CSV | --odds CSV] [--carry YEN]\n",
+          "  best FILE N [--within] [--probs CSV | --odds CSV] [--carry YEN]\n", "  calibrate "})
+        EXPECT_NE(help.out.find(usage), std::string::npos) << usage;
+    for (const char* entry : {".BI value ", ".BI best ", ".B calibrate\n"})
+        EXPECT_NE(manual.find(entry), std::string::npos) << entry;
+}
+
 }  // namespace
 }  // namespace brenvik
