@@ -259,7 +259,8 @@ TEST(MoneyListModel, ValueColumnsSortTickAndSum) {
     const std::vector<int32_t> singles = {numberOf("2111111111111"), numberOf("1111111111111"),
                                           numberOf("2222222222222"), numberOf("1211111111111")};
     MoneyListModel list;
-    list.Fill(test::uniformVotes(1500, 300000, 500000, 200000), singles, MoneyListModel::AllPossible());
+    list.Fill(test::uniformVotes(1500, 300000, 500000, 200000), singles,
+              MoneyListModel::AllPossible());
     EXPECT_FALSE(list.HasValues());
     ASSERT_TRUE(list.FillValues(model));
     EXPECT_FALSE(list.ValuesFromPublic());
@@ -309,7 +310,8 @@ TEST(MoneyListModel, ValueColumnsSortTickAndSum) {
     // A list too long to sum single by single reads every single's values from one table.
     std::vector<int32_t> many;
     for (int32_t n = 0; n < 3000; ++n) many.push_back(n * 531);
-    list.Fill(test::uniformVotes(1500, 300000, 500000, 200000), many, MoneyListModel::AllPossible());
+    list.Fill(test::uniformVotes(1500, 300000, 500000, 200000), many,
+              MoneyListModel::AllPossible());
     ASSERT_TRUE(list.FillValues(uniformModel(false)));
     EXPECT_TRUE(list.ValuesFromPublic());
     for (const int32_t r : {0, 1234, 2999}) {

@@ -327,7 +327,6 @@ TEST_F(ValueWindowsTest, TheBestSinglesBecomeThePredictionsSingles) {
 
 TEST_F(ValueWindowsTest, WithoutAVoteStatusTheBestSinglesAreRefused) {
     frmMain w;
-    w.roundListPage();
     w.state().setRoundEntry("1300", RoundEntrySource::Typing);
     w.menu().mnuTool_Best->trigger();  // no dialog opens: the box says why
     ASSERT_EQ(boxes.boxes.size(), 1u);
