@@ -1,6 +1,8 @@
 // The payout window over every single of 13 triples (1,594,323 rows): shown and scrolled,
 // sorted by a money column, every row ticked and saved; against filling a plain
-// QStandardItemModel with the same texts, which copies every cell into an item.
+// QStandardItemModel with the same texts, which copies every cell into an item. With the value
+// columns (G_1..G_3 and EV of every row): shown, scrolled and sorted against the same window
+// without them in the same run.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -79,6 +81,93 @@ void BM_WindowShownAndScrolled(benchmark::State& state) {
     state.counters["rows"] = clsTotoNo::kCount;
     state.counters["resident_MB"] = peak;
     state.counters["window_MB"] = peak - before;
+}
+
+ValueRequest valueRequest() {
+    ValueRequest request;
+    request.Vote = votes();
+    PlayerFigures f;
+    for (std::size_t m = 1; m <= 13; ++m) f.Text[m] = {"45", "28", "27"};
+    request.Figures = f;
+    return request;
+}
+
+// Ten pages down, the end and the top again, with the paint of each.
+double scrollSeconds(ui::frmMoney& w) {
+    const auto start = Clock::now();
+    QTableView* view = w.lvwMain();
+    view->scrollToTop();
+    QApplication::processEvents();
+    for (int i = 0; i < 10; ++i) {
+        view->verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
+        QApplication::processEvents();
+    }
+    view->scrollToBottom();
+    QApplication::processEvents();
+    view->scrollToTop();
+    QApplication::processEvents();
+    return seconds(start);
+}
+
+// The whole opening as the menu runs it (estimate, values, show) against the estimate alone;
+// the window is wide enough to paint the value columns.
+void BM_WindowWithValuesShown(benchmark::State& state) {
+    double estimate = 0, withValues = 0, scrollPlain = 0, scrollValues = 0, peak = 0;
+    const double before = residentMb();
+    for (auto _ : state) {
+        {
+            ui::frmMoney w;
+            w.resize(1200, 600);
+            const auto start = Clock::now();
+            w.Open(votes(), firstSingles(clsTotoNo::kCount), MoneyListModel::AllPossible());
+            w.show();
+            QApplication::processEvents();
+            estimate = seconds(start);
+            scrollPlain = scrollSeconds(w);
+        }
+        ui::frmMoney w;
+        w.resize(1200, 600);
+        const auto start = Clock::now();
+        w.Open(votes(), firstSingles(clsTotoNo::kCount), MoneyListModel::AllPossible());
+        w.OpenValues(valueRequest());
+        w.show();
+        QApplication::processEvents();
+        withValues = seconds(start);
+        scrollValues = scrollSeconds(w);
+        peak = std::max(peak, residentMb());
+        state.SetIterationTime(withValues);
+        benchmark::DoNotOptimize(w.list().HasValues());
+    }
+    state.counters["estimate_s"] = estimate;
+    state.counters["with_values_s"] = withValues;
+    state.counters["values_over_estimate"] = withValues / estimate;
+    state.counters["scroll_plain_ms"] = scrollPlain * 1e3;
+    state.counters["scroll_values_ms"] = scrollValues * 1e3;
+    state.counters["window_MB"] = peak - before;
+}
+
+// One click on 期待値 (a double key) against one on １等配当 (an integer key).
+void BM_SortByEVAgainstMoney(benchmark::State& state) {
+    ui::frmMoney w;
+    w.Open(votes(), firstSingles(clsTotoNo::kCount), MoneyListModel::AllPossible());
+    w.OpenValues(valueRequest());
+    w.show();
+    QApplication::processEvents();
+    double money = 0, ev = 0;
+    for (auto _ : state) {
+        auto start = Clock::now();
+        w.ColumnClick(14);
+        QApplication::processEvents();
+        money = seconds(start);
+        start = Clock::now();
+        w.ColumnClick(MoneyListModel::EVColumn);
+        QApplication::processEvents();
+        ev = seconds(start);
+        state.SetIterationTime(ev);
+    }
+    state.counters["money_sort_ms"] = money * 1e3;
+    state.counters["ev_sort_ms"] = ev * 1e3;
+    state.counters["ev_over_money"] = ev / money;
 }
 
 void BM_SortByMoneyColumn(benchmark::State& state) {
@@ -170,6 +259,8 @@ void BM_OursAgainstPlainModel(benchmark::State& state) {
 
 BENCHMARK(BM_WindowShownAndScrolled)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 BENCHMARK(BM_SortByMoneyColumn)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(2);
+BENCHMARK(BM_WindowWithValuesShown)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK(BM_SortByEVAgainstMoney)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 BENCHMARK(BM_TickAllAndSave)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 // A plain model of all 1.6 M rows holds 40 M items, several gigabytes: measured at an eighth
 // and a sixteenth of the rows, where both grow in proportion.

@@ -10,6 +10,8 @@ class Clipboard {
     virtual void clear() = 0;
     // Text with CR LF line ends, as the program builds it.
     virtual void setText(const std::string& text) = 0;
+    // The text on the clipboard (UTF-8, any line ends); empty when there is none.
+    virtual std::string text() const { return {}; }
 };
 
 Clipboard& clipboard();

@@ -96,6 +96,7 @@ const std::vector<KeyInfo>& Keys() {
         booleanKey("AppTopWindow", &Settings::AppTopWindow, false),
         booleanKey("AppVoteGraph", &Settings::AppVoteGraph, true),
         booleanKey("AppVoteGraphText", &Settings::AppVoteGraphText, false),
+        booleanKey("AppPlayerGraph", &Settings::AppPlayerGraph, false),
         byteKey("CopyHeader", &Settings::CopyHeader, 1, "ヘッダを表示"),
         byteKey("CopyMoney", &Settings::CopyMoney, 1, "金額を表示"),
         byteKey("CopyGameNo", &Settings::CopyGameNo, 1, "試合番号を表示"),

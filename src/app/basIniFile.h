@@ -14,6 +14,7 @@ struct Settings {
     bool AppTopWindow = false;
     bool AppVoteGraph = false;
     bool AppVoteGraphText = false;
+    bool AppPlayerGraph = false;  // the player's probabilities beside the vote bars
     uint8_t CopyHeader = 0;
     uint8_t CopyMoney = 0;
     uint8_t CopyGameNo = 0;

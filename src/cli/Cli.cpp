@@ -16,6 +16,7 @@
 #include "cli/PayoutCommands.h"
 #include "cli/PrintCommand.h"
 #include "cli/StreamMessages.h"
+#include "cli/ValueCommands.h"
 #include "engine/PatternSelection.h"
 #include "engine/PatternTable.h"
 #include "engine/basPattern.h"
@@ -153,6 +154,9 @@ const std::map<std::string, Command>& commands() {
         {"clip", [](Context& c) { return clipCommand(c.args, c.out, c.err); }},
         {"payout", [](Context& c) { return payoutCommand(c.args, c.out, c.err); }},
         {"grade", [](Context& c) { return gradeCommand(c.args, c.out, c.err); }},
+        {"value", [](Context& c) { return valueCommand(c.args, c.out, c.err); }},
+        {"best", [](Context& c) { return bestCommand(c.args, c.out, c.err); }},
+        {"calibrate", [](Context& c) { return calibrateCommand(c.args, c.out, c.err); }},
         {"page", [](Context& c) { return cmdPage(c.args, c.out, c.err); }},
         {"fetch", [](Context& c) { return cmdFetch(c.args, c.out, c.err); }},
         {"folders", [](Context& c) { return foldersCommand(c.args, c.out, c.err); }},
@@ -182,6 +186,19 @@ std::string usage() {
            "  payout FILE [RESULT]  the payout list of a file's singles, columns 0-23 as TSV\n"
            "  grade FILE RESULT     the five grade counts of a file's singles and the\n"
            "                        prize counter; RESULT is 13 of 0, 1, 2, 3 (void), - (none)\n"
+           "  value FILE [--probs CSV | --odds CSV] [--carry YEN]\n"
+           "                        each single of a file (as payout lists them): its 13\n"
+           "                        outcomes, the player's chances G1, G2, G3 of 1等, 2等, 3等\n"
+           "                        and its expected prize EV in yen, as TSV. The figures come\n"
+           "                        from the file's 予想確率 block, from --probs (13 lines\n"
+           "                        p1,p0,p2) or --odds (13 lines o1,o0,o2); without any the\n"
+           "                        public's shares stand in. --carry: the carry-over into 1等\n"
+           "  best FILE N [--within] [--probs CSV | --odds CSV] [--carry YEN]\n"
+           "                        the N singles (1 to 10,000) of highest EV among all 3^13,\n"
+           "                        or among the file's singles with --within, highest first\n"
+           "  calibrate             per round whose vote status and result are cached: round,\n"
+           "                        tickets, then per grade 1 to 3 the expected and the\n"
+           "                        official winners, as TSV\n"
            "  page KIND FILE ROUND  a saved official page (UTF-8) read as a download: the cache\n"
            "                        file text the program would write for it\n"
            "  fetch KIND ROUND      download the official page, cache it as the program does,\n"

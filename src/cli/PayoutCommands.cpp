@@ -57,7 +57,7 @@ int payoutCommand(const std::vector<std::string>& args, std::ostream& out, std::
         return Failed;
     std::string chunk;
     for (int32_t r = 0; r < list.RowCount(); ++r) {
-        for (int32_t c = 0; c < MoneyListModel::FillerColumn; ++c) {
+        for (int32_t c = 0; c < MoneyListModel::EstimateColumnCount; ++c) {
             if (c > 0) chunk += '\t';
             chunk += list.Text(r, c);
         }

@@ -34,7 +34,8 @@ const std::array<MoneyColumn, MoneyListModel::ColumnCount>& MoneyListModel::Colu
         {"２等配当", 80, A::Right}, {"３等配当", 80, A::Right}, {"当数", 40, A::Center},
         {"1", 25, A::Center},       {"0", 25, A::Center},       {"2", 25, A::Center},
         {"順当", 30, A::Center},    {"波乱", 30, A::Center},    {"0+波乱", 30, A::Center},
-        {"", 1, A::Center},
+        {"1等確率", 70, A::Right},  {"2等確率", 70, A::Right},  {"3等確率", 70, A::Right},
+        {"期待値", 80, A::Right},   {"", 1, A::Center},
     }};
     return columns;
 }
@@ -90,6 +91,9 @@ void MoneyListModel::Fill(const VoteRecord& vote, std::vector<int32_t> singles,
     sortColumn_ = -1;
     descending_ = false;
     checkedCount_ = selectedCount_ = moneyFailures_ = 0;
+    values_ = AllSingleValues{};
+    hasValues_ = valuesFromPublic_ = false;
+    checkedEV_ = 0;
     rows_.resize(singles.size());
     order_.resize(singles.size());
 
@@ -144,6 +148,90 @@ bool MoneyListModel::Open(const VoteRecord& vote, std::vector<int32_t> singles,
     return false;
 }
 
+bool MoneyListModel::FillValues(const ValueModel& model, const ProgressHook& hook) {
+    hasValues_ = false;
+    AllSingleValues values;
+    if (rows_.size() > ValueModel::SingleBySingleLimit) {
+        // One table of every single, looked up by number: a SingleValue per row would double it.
+        std::optional<AllSingleValues> all = model.ComputeAll(hook);
+        if (!all) return false;
+        values = std::move(*all);
+        valuesBySingle_ = true;
+    } else {
+        std::vector<int32_t> numbers(rows_.size());
+        for (std::size_t r = 0; r < rows_.size(); ++r) numbers[r] = rows_[r].no;
+        const ValueResult<std::vector<SingleValue>> v = model.ValuesOf(numbers, hook);
+        if (!v) return false;
+        for (std::vector<double>* column : {&values.G1, &values.G2, &values.G3, &values.EV})
+            column->resize(v->size());
+        for (std::size_t r = 0; r < v->size(); ++r) {
+            const SingleValue& one = (*v)[r];
+            values.G1[r] = one.G[1];
+            values.G2[r] = one.G[2];
+            values.G3[r] = one.G[3];
+            values.EV[r] = one.EV;
+        }
+        valuesBySingle_ = false;
+    }
+    values_ = std::move(values);
+    valuesFromPublic_ = model.Player().FromPublic;
+    hasValues_ = true;
+    recountCheckedEV();
+    return true;
+}
+
+double MoneyListModel::rowNumber(int32_t index, int32_t column) const {
+    if (!hasValues_ || column < FirstValueColumn || column > EVColumn) return 0;
+    const auto i = static_cast<std::size_t>(
+        valuesBySingle_ ? rows_[static_cast<std::size_t>(index)].no : index);
+    switch (column - FirstValueColumn) {
+        case 0:
+            return values_.G1[i];
+        case 1:
+            return values_.G2[i];
+        case 2:
+            return values_.G3[i];
+        default:
+            return values_.EV[i];
+    }
+}
+
+double MoneyListModel::ValueNumber(int32_t position, int32_t column) const {
+    return rowNumber(order_.at(static_cast<std::size_t>(position)), column);
+}
+
+void MoneyListModel::recountCheckedEV() {
+    checkedEV_ = 0;
+    if (!hasValues_) return;
+    for (std::size_t r = 0; r < rows_.size(); ++r)
+        if (rows_[r].flags & CheckedBit) checkedEV_ += rowNumber(static_cast<int32_t>(r), EVColumn);
+}
+
+int32_t MoneyListModel::CheckHighestEV(int32_t n) {
+    if (!hasValues_) return 0;
+    const std::size_t count =
+        std::min<std::size_t>(static_cast<std::size_t>(std::max(n, 0)), rows_.size());
+    std::vector<int32_t> index(rows_.size());
+    for (std::size_t r = 0; r < rows_.size(); ++r) index[r] = static_cast<int32_t>(r);
+    std::vector<double> key(rows_.size());
+    for (std::size_t r = 0; r < rows_.size(); ++r)
+        key[r] = ValueRankKey(rowNumber(static_cast<int32_t>(r), EVColumn));
+    std::partial_sort(index.begin(), index.begin() + static_cast<std::ptrdiff_t>(count),
+                      index.end(), [&](int32_t a, int32_t b) {
+                          const auto ia = static_cast<std::size_t>(a);
+                          const auto ib = static_cast<std::size_t>(b);
+                          if (key[ia] != key[ib]) return key[ia] > key[ib];
+                          if (rows_[ia].no != rows_[ib].no) return rows_[ia].no < rows_[ib].no;
+                          return a < b;
+                      });
+    for (Row& row : rows_) row.flags = static_cast<uint8_t>(row.flags & ~CheckedBit);
+    for (std::size_t i = 0; i < count; ++i)
+        rows_[static_cast<std::size_t>(index[i])].flags |= CheckedBit;
+    checkedCount_ = static_cast<int32_t>(count);
+    recountCheckedEV();
+    return checkedCount_;
+}
+
 const MoneyListModel::Row& MoneyListModel::rowAt(int32_t position) const {
     return rows_.at(static_cast<std::size_t>(order_.at(static_cast<std::size_t>(position))));
 }
@@ -172,6 +260,11 @@ int32_t MoneyListModel::SingleNumber(int32_t position) const {
 
 std::string MoneyListModel::Text(int32_t position, int32_t column) const {
     if (column < 0 || column >= FillerColumn) return {};
+    if (column >= FirstValueColumn) {
+        if (!hasValues_) return {};
+        const double v = ValueNumber(position, column);
+        return column == EVColumn ? NumberFormat::Yen(v) : NumberFormat::SignificantPercent(v);
+    }
     const int64_t v = Value(position, column);
     if (column >= 14 && column <= 16) return NumberFormat::Thousands(v);
     return std::to_string(v);
@@ -185,16 +278,27 @@ void MoneyListModel::ColumnClick(int32_t column) {
         sortColumn_ = column;
         descending_ = false;
     }
+    const bool desc = descending_;
+    auto sortBy = [&](const auto& key) {
+        std::sort(order_.begin(), order_.end(), [&](int32_t a, int32_t b) {
+            const auto ka = key[static_cast<std::size_t>(a)];
+            const auto kb = key[static_cast<std::size_t>(b)];
+            if (ka != kb) return desc ? ka > kb : ka < kb;
+            return a < b;
+        });
+    };
+    if (column >= FirstValueColumn) {
+        // Values equal but for the sums' rounding keep the order of their rows.
+        std::vector<double> key(rows_.size());
+        for (std::size_t i = 0; i < rows_.size(); ++i)
+            key[i] = ValueRankKey(rowNumber(static_cast<int32_t>(i), column));
+        sortBy(key);
+        return;
+    }
     std::vector<int64_t> key(rows_.size());
     for (std::size_t i = 0; i < rows_.size(); ++i)
         key[i] = rowValue(static_cast<int32_t>(i), column);
-    const bool desc = descending_;
-    std::sort(order_.begin(), order_.end(), [&](int32_t a, int32_t b) {
-        const int64_t ka = key[static_cast<std::size_t>(a)];
-        const int64_t kb = key[static_cast<std::size_t>(b)];
-        if (ka != kb) return desc ? ka > kb : ka < kb;
-        return a < b;
-    });
+    sortBy(key);
 }
 
 bool MoneyListModel::Checked(int32_t position) const {
@@ -212,6 +316,10 @@ void MoneyListModel::setFlag(int32_t position, uint8_t bit, bool value) {
     row.flags = static_cast<uint8_t>(value ? (row.flags | bit) : (row.flags & ~bit));
     int32_t& count = bit == CheckedBit ? checkedCount_ : selectedCount_;
     count += value ? 1 : -1;
+    if (bit == CheckedBit && hasValues_) {
+        const double ev = rowNumber(order_.at(static_cast<std::size_t>(position)), EVColumn);
+        checkedEV_ = checkedCount_ == 0 ? 0 : checkedEV_ + (value ? ev : -ev);
+    }
 }
 
 void MoneyListModel::SetChecked(int32_t position, bool value) {
@@ -239,6 +347,7 @@ void MoneyListModel::CheckSelected() {
             ++checkedCount_;
         }
     }
+    recountCheckedEV();
 }
 
 void MoneyListModel::UncheckSelected() {
@@ -248,6 +357,7 @@ void MoneyListModel::UncheckSelected() {
             --checkedCount_;
         }
     }
+    recountCheckedEV();
 }
 
 std::string MoneyListModel::TickedCsv() const {

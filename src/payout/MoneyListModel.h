@@ -11,6 +11,7 @@
 #include "engine/SingleRecord.h"
 #include "lottery/clsDeme.h"
 #include "official/VoteRecord.h"
+#include "payout/ValueModel.h"
 #include "payout/clsMoney.h"
 
 namespace brenvik {
@@ -27,10 +28,17 @@ struct MoneyColumn {
 // numbers only and the texts are made when asked for, so a multi of 1,594,323 singles costs
 // a few dozen bytes a row. Rows are addressed by their position in the current order; the
 // check boxes and the selection belong to the rows and follow them when sorting.
+//
+// Columns 24 to 27 hold the value against the public when the window has a value model: the
+// player's chances of 1等, 2等 and 3等 and the expected prize. Without one they stay empty.
 class MoneyListModel {
   public:
-    static constexpr int32_t ColumnCount = 25;
-    static constexpr int32_t FillerColumn = 24;
+    static constexpr int32_t ColumnCount = 29;
+    // Columns 0 to 23: the payout estimate's own.
+    static constexpr int32_t EstimateColumnCount = 24;
+    static constexpr int32_t FirstValueColumn = 24;  // 1等確率; 2等確率, 3等確率 follow
+    static constexpr int32_t EVColumn = 27;          // 期待値
+    static constexpr int32_t FillerColumn = 28;
     // Index (i - 1) * 3 + k: outcome k (0 draw, 1 home, 2 away) of match i is still possible.
     using ResultFilter = std::array<bool, 39>;
 
@@ -53,6 +61,20 @@ class MoneyListModel {
     // Fill, with a failure reported as the window's opening error ("ShowForm").
     bool Open(const VoteRecord& vote, std::vector<int32_t> singles, const ResultFilter& filter);
     int32_t MoneyFailures() const { return moneyFailures_; }
+
+    // The value columns of the rows from the model: every single at once for a long list,
+    // the rows one by one for a short one. False (no values) when the hook stopped it.
+    bool FillValues(const ValueModel& model, const ProgressHook& hook = {});
+    bool HasValues() const { return hasValues_; }
+    // The player's figures were missing: the values are the public's view (p = q).
+    bool ValuesFromPublic() const { return valuesFromPublic_; }
+    // G_1..G_3 (fractions) or EV (yen) of the row at a position; 0 without values.
+    double ValueNumber(int32_t position, int32_t column) const;
+    // The sum of EV over the ticked rows.
+    double CheckedEV() const { return checkedEV_; }
+    // Ticks the n rows of highest EV (equal EVs: the smaller selection number, then the earlier
+    // row) and unticks every other; returns how many are ticked.
+    int32_t CheckHighestEV(int32_t n);
 
     int32_t RowCount() const { return static_cast<int32_t>(order_.size()); }
     std::string Text(int32_t position, int32_t column) const;
@@ -99,7 +121,9 @@ class MoneyListModel {
     const Row& rowAt(int32_t position) const;
     Row& rowAt(int32_t position);
     int64_t rowValue(int32_t index, int32_t column) const;
+    double rowNumber(int32_t index, int32_t column) const;
     void setFlag(int32_t position, uint8_t bit, bool value);
+    void recountCheckedEV();
 
     std::vector<Row> rows_;       // in the order handed in
     std::vector<int32_t> order_;  // row index at each position
@@ -108,6 +132,12 @@ class MoneyListModel {
     int32_t checkedCount_ = 0;
     int32_t selectedCount_ = 0;
     int32_t moneyFailures_ = 0;
+    // By selection number when every single was computed, else by row.
+    AllSingleValues values_;
+    bool valuesBySingle_ = false;
+    bool hasValues_ = false;
+    bool valuesFromPublic_ = false;
+    double checkedEV_ = 0;
     ErrorReport report_{"clsMoney"};
 };
 

@@ -6,6 +6,7 @@
 #include <queue>
 #include <unordered_set>
 
+#include "app/VectorState.h"
 #include "lottery/clsTotoNo.h"
 #include "payout/HammingSums.h"
 
@@ -23,14 +24,6 @@ constexpr std::array<int32_t, 14> Pow3 = {1,    3,    9,     27,    81,     243,
 // b = 1 - a as the sum of the other two shares, which keeps its digits when a is near 1.
 double otherShares(const std::array<double, 3>& q, std::size_t k) {
     return q[(k + 1) % 3] + q[(k + 2) % 3];
-}
-
-// EV rounded to 40 significant bits: the order of the best list, in which values that differ
-// only by the sums' rounding count as ties.
-double rankKey(double ev) {
-    int exponent = 0;
-    const double fraction = std::frexp(ev, &exponent);
-    return std::ldexp(std::nearbyint(std::ldexp(fraction, 40)), exponent - 40);
 }
 
 struct Ranked {
@@ -194,6 +187,7 @@ bool ValueModel::fillResults(std::vector<double>& p, std::vector<double>& w0,
 }
 
 std::optional<AllSingleValues> ValueModel::ComputeAll(const ProgressHook& hook) const {
+    ClearUpperVectorState();
     const auto size = static_cast<std::size_t>(Count);
     AllSingleValues all;
     all.G1.assign(size, 0.0);
@@ -219,6 +213,7 @@ ValueResult<std::vector<SingleValue>> ValueModel::ValuesOf(std::span<const int32
     std::vector<SingleValue> values;
     values.reserve(singles.size());
     if (singles.size() <= SingleBySingleLimit) {
+        ClearUpperVectorState();
         for (std::size_t i = 0; i < singles.size(); ++i) {
             values.push_back(ValueOf(singles[i]));
             if ((i + 1) % 256 == 0 && hook &&
@@ -240,7 +235,7 @@ ValueResult<std::vector<SingleValue>> ValueModel::Best(int32_t n, const Progress
     if (!all) return Result::stopped();
     const std::vector<Ranked> best =
         topN(static_cast<std::size_t>(n), static_cast<std::size_t>(Count), [&](std::size_t i) {
-            return Ranked{rankKey(all->EV[i]), static_cast<int32_t>(i)};
+            return Ranked{ValueRankKey(all->EV[i]), static_cast<int32_t>(i)};
         });
     std::vector<SingleValue> values;
     values.reserve(best.size());
@@ -262,7 +257,7 @@ ValueResult<std::vector<SingleValue>> ValueModel::BestWithin(int32_t n,
     const std::vector<SingleValue>& v = *values;
     const std::vector<Ranked> best =
         topN(static_cast<std::size_t>(n), v.size(), [&](std::size_t i) {
-            return Ranked{rankKey(v[i].EV), v[i].Single};
+            return Ranked{ValueRankKey(v[i].EV), v[i].Single};
         });
     std::vector<SingleValue> chosen;
     chosen.reserve(best.size());
@@ -311,6 +306,12 @@ std::string ValueLine(const SingleValue& value) {
                   value.G[3], value.EV);
     line += buffer;
     return line;
+}
+
+double ValueRankKey(double ev) {
+    int exponent = 0;
+    const double fraction = std::frexp(ev, &exponent);
+    return std::ldexp(std::nearbyint(std::ldexp(fraction, 40)), exponent - 40);
 }
 
 std::string BestCountError() {

@@ -107,6 +107,10 @@ ValueSetup MakeValueModel(const ValueRequest& request);
 // separated, the numbers printed with %.9g.
 std::string ValueLine(const SingleValue& value);
 
+// EV rounded to 40 significant bits: the order of the best list, in which values that differ
+// only by the sums' rounding count as ties. The payout list sorts by it too.
+double ValueRankKey(double ev);
+
 // "件数は1から10,000までの数で指定して下さい。" for n outside 1..MaxBest.
 std::string BestCountError();
 

@@ -62,6 +62,7 @@ MainMenu BuildMainMenu(QMenuBar& bar) {
         addCheckItem(*m.mnuView, "mnuView_VoteGraph", "投票率グラフの表示", Qt::CTRL | Qt::Key_G);
     m.mnuView_VoteGraphText =
         addCheckItem(*m.mnuView, "mnuView_VoteGraphText", "投票率パーセントの表示");
+    m.mnuView_PlayerGraph = addCheckItem(*m.mnuView, "mnuView_PlayerGraph", "予想確率の表示");
     m.mnuView->addSeparator();
     m.mnuView_Nomal =
         addCheckItem(*m.mnuView, "mnuView_Nomal", "拡大サイズ(&B)", Qt::CTRL | Qt::Key_B);
@@ -90,6 +91,9 @@ MainMenu BuildMainMenu(QMenuBar& bar) {
 
     m.mnuTool = addMenu(bar, "mnuTool", "ツール(&T)");
     m.mnuTool_Money = addItem(*m.mnuTool, "mnuTool_Money", "推定配当(&M)...");
+    m.mnuTool->addSeparator();
+    m.mnuTool_Probability = addItem(*m.mnuTool, "mnuTool_Probability", "予想確率(&R)...");
+    m.mnuTool_Best = addItem(*m.mnuTool, "mnuTool_Best", "期待値の高いシングル(&B)...");
     m.mnuTool->addSeparator();
     m.mnuTool_ClipCopy =
         addItem(*m.mnuTool, "mnuTool_ClipCopy", "クリップボードへ予想をコピー(&C)");

@@ -23,6 +23,7 @@ struct MainMenu {
     QMenu* mnuView = nullptr;
     QAction* mnuView_VoteGraph = nullptr;
     QAction* mnuView_VoteGraphText = nullptr;
+    QAction* mnuView_PlayerGraph = nullptr;
     QAction* mnuView_Nomal = nullptr;
     QAction* mnuView_Min = nullptr;
     QAction* mnuView_Mark = nullptr;
@@ -36,6 +37,8 @@ struct MainMenu {
 
     QMenu* mnuTool = nullptr;
     QAction* mnuTool_Money = nullptr;
+    QAction* mnuTool_Probability = nullptr;
+    QAction* mnuTool_Best = nullptr;
     QAction* mnuTool_ClipCopy = nullptr;
     QMenu* mnuTool_OLD = nullptr;
     QAction* mnuTool_PatternChecker = nullptr;

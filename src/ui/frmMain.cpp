@@ -15,6 +15,7 @@
 #include "app/Random.h"
 #include "app/basIniFile.h"
 #include "app/basStandard.h"
+#include "ui/BestSingles.h"
 #include "ui/CheckPage.h"
 #include "ui/MultiPage.h"
 #include "ui/PageIcons.h"
@@ -25,6 +26,7 @@
 #include "ui/frmMoney.h"
 #include "ui/frmOption.h"
 #include "ui/frmPrint.h"
+#include "ui/frmProbability.h"
 #include "ui/frmResult.h"
 #include "ui/frmView.h"
 #include "ui/toolkit/PictureButton.h"
@@ -133,6 +135,8 @@ void frmMain::ConnectMenu() {
             [this] { mnuView_VoteGraph_Click(); });
     connect(menu_.mnuView_VoteGraphText, &QAction::triggered, this,
             [this] { mnuView_VoteGraphText_Click(); });
+    connect(menu_.mnuView_PlayerGraph, &QAction::triggered, this,
+            [this] { mnuView_PlayerGraph_Click(); });
     connect(menu_.mnuView_Nomal, &QAction::triggered, this,
             [this] { ViewSizeCommand(ViewSize::Enlarged); });
     connect(menu_.mnuView_Min, &QAction::triggered, this,
@@ -153,6 +157,9 @@ void frmMain::ConnectMenu() {
     connect(menu_.mnuTool_Option, &QAction::triggered, this, [this] { mnuTool_Option_Click(); });
     connect(menu_.mnuTool_Money, &QAction::triggered, this, [this] { mnuTool_Money_Click(); });
     connect(picCheckBase_, &CheckPage::MoneyClicked, this, [this] { mnuTool_Money_Click(); });
+    connect(menu_.mnuTool_Probability, &QAction::triggered, this,
+            [this] { mnuTool_Probability_Click(); });
+    connect(menu_.mnuTool_Best, &QAction::triggered, this, [this] { mnuTool_Best_Click(); });
     connect(menu_.mnuFile_Print, &QAction::triggered, this, [this] { mnuFile_Print_Click(); });
     connect(menu_.mnuTool_PatternChecker, &QAction::triggered, this, [this] {
         frmView::mnuTool_PatternChecker(*this, this, state_.selection().PatternPresent());
@@ -180,6 +187,7 @@ void frmMain::ConnectState() {
     state_.RoundListChange.subscribe([this] { picGameList_->RefreshRows(); });
     state_.RoundListSelect.subscribe([this] { picGameList_->RefreshSelection(); });
     state_.MarksChange.subscribe([this] { picMulti_->RefreshMarks(); });
+    state_.FiguresChange.subscribe([this] { RefreshPlayer(); });
 }
 
 void frmMain::ApplyOpeningSettings() {
@@ -193,10 +201,12 @@ void frmMain::ApplyOpeningSettings() {
 void frmMain::ApplySwitches() {
     menu_.mnuView_VoteGraph->setChecked(view_.voteGraphOn());
     menu_.mnuView_VoteGraphText->setChecked(view_.voteTextOn());
+    menu_.mnuView_PlayerGraph->setChecked(view_.playerGraphOn());
     menu_.mnuView_TopWindow->setChecked(view_.topMost());
     for (GameListView* list : {picMulti_->gameList(), picCheckBase_->gameList()}) {
         list->setGraphVisible(view_.voteGraphOn());
         list->setGraphTextVisible(view_.voteTextOn());
+        list->setPlayerVisible(view_.playerGraphOn());
     }
     ApplyTopMost();
 }
@@ -224,6 +234,11 @@ void frmMain::RefreshGames() {
 void frmMain::RefreshVotes() {
     for (GameListView* list : {picMulti_->gameList(), picCheckBase_->gameList()})
         list->setVote(state_.currentVote());
+}
+
+void frmMain::RefreshPlayer() {
+    for (GameListView* list : {picMulti_->gameList(), picCheckBase_->gameList()})
+        list->setPlayer(state_.figures());
 }
 
 void frmMain::ShowPage() {
@@ -270,6 +285,11 @@ void frmMain::mnuView_VoteGraph_Click() {
 
 void frmMain::mnuView_VoteGraphText_Click() {
     view_.toggleVoteText();
+    ApplySwitches();
+}
+
+void frmMain::mnuView_PlayerGraph_Click() {
+    view_.togglePlayerGraph();
     ApplySwitches();
 }
 
@@ -387,7 +407,15 @@ void frmMain::mnuTool_Money_Click() {
     // The window estimates the singles the prediction has now.
     state_.SetQelData();
     frmMoney::OpenFromMain(this, GetTopWindow(), state_.currentVote(), state_.singles(),
-                           state_.cCMulti().GetMarks());
+                           state_.cCMulti().GetMarks(), state_.valueRequest());
+}
+
+void frmMain::mnuTool_Probability_Click() {
+    frmProbability::ShowForm(this, state_);
+}
+
+void frmMain::mnuTool_Best_Click() {
+    BestSingles::Run(this, state_);
 }
 
 void frmMain::mnuFile_Print_Click() {

@@ -76,14 +76,18 @@ class frmMain : public QMainWindow, public PatternViewOwner {
     void ApplyItems();
     void RefreshGames();
     void RefreshVotes();
+    void RefreshPlayer();
     void picMenu_KeyDown(int key);
 
     void mnuFile_new_Click();
     void mnuView_VoteGraph_Click();
     void mnuView_VoteGraphText_Click();
+    void mnuView_PlayerGraph_Click();
     void mnuView_TopWindow_Click();
     void mnuTool_Option_Click();
     void mnuTool_Money_Click();
+    void mnuTool_Probability_Click();
+    void mnuTool_Best_Click();
     void mnuFile_Print_Click();
     void mnuHelp_Version_Click();
 

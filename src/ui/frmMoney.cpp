@@ -15,12 +15,16 @@
 #include <algorithm>
 
 #include "app/FileDialogs.h"
+#include "app/Messages.h"
 #include "app/Screen.h"
 #include "app/basIniFile.h"
 #include "ui/MoneyTableModel.h"
+#include "ui/frmValueCount.h"
 #include "ui/toolkit/QtText.h"
 #include "ui/toolkit/Widgets.h"
+#include "window/DelayedProgress.h"
 #include "window/MoneyWindowOpening.h"
+#include "window/ValueTexts.h"
 
 namespace brenvik::ui {
 namespace {
@@ -144,6 +148,10 @@ void frmMoney::BuildMenus() {
     mnuEdit->addSeparator();
     mnuEdit_Check = mnuEdit->addAction(QStringLiteral("選択をチェック(&C)"));
     mnuEdit_UnCheck = mnuEdit->addAction(QStringLiteral("選択のチェックを解除(&X)"));
+    mnuEdit->addSeparator();
+    mnuEdit_CheckEV = mnuEdit->addAction(QStringLiteral("期待値の高い順にチェック(&E)..."));
+    mnuEdit_CheckEV->setObjectName(QStringLiteral("mnuEdit_CheckEV"));
+    mnuEdit_CheckEV->setEnabled(false);
     QMenu* mnuView = menuBar_->addMenu(QStringLiteral("表示(&V)"));
     mnuView_AllAutoColumnTitle =
         mnuView->addAction(QStringLiteral("全ての列幅の自動調整(タイトル含)"));
@@ -164,6 +172,7 @@ void frmMoney::BuildMenus() {
     connect(mnuEdit_SelectRev, &QAction::triggered, this, [this] { mnuEdit_SelectRev_Click(); });
     connect(mnuEdit_Check, &QAction::triggered, this, [this] { mnuEdit_Check_Click(); });
     connect(mnuEdit_UnCheck, &QAction::triggered, this, [this] { mnuEdit_UnCheck_Click(); });
+    connect(mnuEdit_CheckEV, &QAction::triggered, this, [this] { mnuEdit_CheckEV_Click(); });
     connect(popupCheck, &QAction::triggered, this, [this] { mnuEdit_Check_Click(); });
     connect(popupUnCheck, &QAction::triggered, this, [this] { mnuEdit_UnCheck_Click(); });
     connect(mnuView_AllAutoColumnTitle, &QAction::triggered, this,
@@ -175,18 +184,49 @@ void frmMoney::BuildMenus() {
 }
 
 void frmMoney::OpenFromMain(QWidget* owner, bool ownerOnTop, const VoteRecord& vote,
-                            const std::vector<SingleRecord>& singles,
-                            const MultiMarks& resultMarks) {
+                            const std::vector<SingleRecord>& singles, const MultiMarks& resultMarks,
+                            const ValueRequest& request) {
     auto args = MoneyWindowOpening::Prepare(vote, singles, resultMarks);
     if (!args) return;
-    ShowForm(owner, ownerOnTop, vote, std::move(args->singles), args->filter);
+    ShowForm(owner, ownerOnTop, vote, std::move(args->singles), args->filter, &request);
 }
 
 void frmMoney::ShowForm(QWidget* owner, bool ownerOnTop, const VoteRecord& vote,
-                        std::vector<int32_t> singles, const MoneyListModel::ResultFilter& filter) {
+                        std::vector<int32_t> singles, const MoneyListModel::ResultFilter& filter,
+                        const ValueRequest* request) {
     frmMoney w(owner, ownerOnTop);
     if (!w.Open(vote, std::move(singles), filter)) return;
+    if (request) w.OpenValues(*request);
     w.exec();
+}
+
+bool frmMoney::OpenValues(const ValueRequest& request) {
+    const ValueSetup setup = MakeValueModel(request);
+    if (!setup.Model) {
+        // The estimate stands; only the value columns stay empty.
+        showWarning(" 推定配当", "期待値を計算できません。\r\n" + setup.Error);
+        return false;
+    }
+    // Said in the status bar, with the matches in its tip: a box at every opening would
+    // stand between the player and the list.
+    QString tip;
+    for (const std::string& w : setup.Warnings) tip += (tip.isEmpty() ? "" : "\n") + toQ(w);
+    sbrMain_->setToolTip(tip);
+    voteWarning_ = !setup.Warnings.empty();
+    return ShowValues(*setup.Model);
+}
+
+bool frmMoney::ShowValues(const ValueModel& model) {
+    bool filled = false;
+    {
+        DelayedProgress progress(" 推定配当", "期待値を計算しています...");
+        filled = list_.FillValues(model, progress.hook());
+    }
+    mnuEdit_CheckEV->setEnabled(filled);
+    model_->Reload();
+    if (filled) WidenToCells(std::max(unstoredWidths_, MoneyListModel::FirstValueColumn));
+    sbrMain_->showMessage(toQ(MoneyWindowOpening::InitialStatusText(list_) + voteNote()));
+    return filled;
 }
 
 bool frmMoney::Open(const VoteRecord& vote, std::vector<int32_t> singles,
@@ -210,7 +250,8 @@ void frmMoney::ApplyPlacement() {
     QHeaderView* header = lvwMain_->horizontalHeader();
     for (int c = 0; c < MoneyListModel::ColumnCount; ++c)
         header->resizeSection(c, placement.widths[static_cast<std::size_t>(c)]);
-    if (!placement.widthsApplied) WidenToCells();
+    unstoredWidths_ = placement.widthsApplied ? placement.widthsStored : 0;
+    WidenToCells(unstoredWidths_);
     restored_ = MoneyWindowOpening::RestoredRect(placement, brenvik::screen().logicalDpiX(),
                                                  brenvik::screen().logicalDpiY(), screenRects());
     // Without a stored position the window covers its owner.
@@ -221,7 +262,7 @@ void frmMoney::ApplyPlacement() {
     }
 }
 
-void frmMoney::WidenToCells() {
+void frmMoney::WidenToCells(int first) {
     // The designed widths suit the design's font; the fonts here are wider, so a column whose
     // first rows would be cut opens wider. Measured here through the delegate, as the view
     // measures only the rows it shows and shows none before it is laid out.
@@ -231,7 +272,7 @@ void frmMoney::WidenToCells() {
     option.fontMetrics = QFontMetrics(option.font);
     const int32_t rows = std::min<int32_t>(list_.RowCount(), 64);
     QHeaderView* header = lvwMain_->horizontalHeader();
-    for (int c = 0; c < MoneyListModel::FillerColumn; ++c) {
+    for (int c = first; c < MoneyListModel::FillerColumn; ++c) {
         int need = 0;
         for (int32_t r = 0; r < rows; ++r) {
             const QModelIndex index = model_->index(r, c);
@@ -265,7 +306,7 @@ void frmMoney::StorePlacement() {
     stored_ = true;
     const auto twips = MoneyWindowOpening::StoredRect(
         toRect(frameGeometry()), brenvik::screen().logicalDpiX(), brenvik::screen().logicalDpiY());
-    std::array<int32_t, 25> widths{};
+    std::array<int32_t, MoneyListModel::ColumnCount> widths{};
     for (int c = 0; c < MoneyListModel::ColumnCount; ++c)
         widths[static_cast<std::size_t>(c)] = lvwMain_->horizontalHeader()->sectionSize(c);
     MoneyWindowOpening::StorePlacement(basIniFile::values(), twips[0], twips[1], twips[2], twips[3],
@@ -290,8 +331,12 @@ QString frmMoney::statusText() const {
     return sbrMain_->currentMessage();
 }
 
+std::string frmMoney::voteNote() const {
+    return voteWarning_ ? MoneyWindowOpening::VoteCountNote : "";
+}
+
 void frmMoney::RefreshStatus(int32_t keyCode) {
-    sbrMain_->showMessage(toQ(MoneyWindowOpening::StatusText(list_, keyCode)));
+    sbrMain_->showMessage(toQ(MoneyWindowOpening::StatusText(list_, keyCode) + voteNote()));
 }
 
 void frmMoney::SelectionFromList() {
@@ -355,6 +400,25 @@ void frmMoney::mnuEdit_UnCheck_Click() {
     model_->ChecksChanged();
     RefreshStatus();
     lvwMain_->setFocus();
+}
+
+void frmMoney::mnuEdit_CheckEV_Click() {
+    if (!list_.HasValues() || list_.RowCount() == 0) return;
+    frmValueCount::Question q;
+    q.title = QStringLiteral(" 期待値の高い順にチェック");
+    q.prompt = QStringLiteral("チェックするシングルの数 (1～%1):").arg(list_.RowCount());
+    q.maximum = list_.RowCount();
+    q.initial = std::min<int32_t>(list_.RowCount(), 50);
+    if (list_.ValuesFromPublic()) q.note = QString::fromUtf8(ValueTexts::PublicViewNote);
+    frmValueCount ask(this, q, staysOnTop(this));
+    if (ask.exec() == QDialog::Accepted) CheckByEV(ask.count());
+    lvwMain_->setFocus();
+}
+
+void frmMoney::CheckByEV(int32_t n) {
+    list_.CheckHighestEV(n);
+    model_->ChecksChanged();
+    RefreshStatus();
 }
 
 void frmMoney::AutoColumn(int column, bool withTitle) {

@@ -7,6 +7,7 @@
 #include "engine/MultiTypes.h"
 #include "engine/SingleRecord.h"
 #include "payout/MoneyListModel.h"
+#include "payout/ValueModel.h"
 #include "window/ViewGeometry.h"
 
 class QAction;
@@ -31,18 +32,25 @@ class frmMoney : public QDialog {
     // 推定配当 and the check page's 推定 from the main window, after it has converted the multi:
     // without a vote status the information box; otherwise the window with the singles (or
     // the three reference singles) and the filter of the result marks, modal over the owner.
+    // The value columns come from `request` (the prediction's vote status and figures).
     static void OpenFromMain(QWidget* owner, bool ownerOnTop, const VoteRecord& vote,
                              const std::vector<SingleRecord>& singles,
-                             const MultiMarks& resultMarks);
+                             const MultiMarks& resultMarks, const ValueRequest& request);
     // Fills the window and shows it modally; returns when it is closed. The window does not
-    // open when the estimate cannot be made (the error report for "ShowForm").
+    // open when the estimate cannot be made (the error report for "ShowForm"). Without a
+    // request the value columns stay empty.
     static void ShowForm(QWidget* owner, bool ownerOnTop, const VoteRecord& vote,
-                         std::vector<int32_t> singles, const MoneyListModel::ResultFilter& filter);
+                         std::vector<int32_t> singles, const MoneyListModel::ResultFilter& filter,
+                         const ValueRequest* request = nullptr);
 
     // Fills the list, caption and status bar and places the window; false (reported) when the
     // estimate cannot be made.
     bool Open(const VoteRecord& vote, std::vector<int32_t> singles,
               const MoneyListModel::ResultFilter& filter);
+    // The value columns from the prediction's model (its warnings and errors in a box; work
+    // past 0.3 s shows the progress window); false when there are none.
+    bool OpenValues(const ValueRequest& request);
+    bool ShowValues(const ValueModel& model);
 
     MoneyListModel& list() { return list_; }
     QTableView* lvwMain() const { return lvwMain_; }
@@ -53,6 +61,9 @@ class frmMoney : public QDialog {
     void mnuEdit_SelectRev_Click();
     void mnuEdit_Check_Click();
     void mnuEdit_UnCheck_Click();
+    // 期待値の高い順にチェック: asks N, then CheckByEV.
+    void mnuEdit_CheckEV_Click();
+    void CheckByEV(int32_t n);
     // Sizes one column (-1: every column) to its cells, with or without its title.
     void AutoColumn(int column, bool withTitle);
     void ColumnClick(int column);
@@ -63,6 +74,7 @@ class frmMoney : public QDialog {
     QAction* mnuEdit_SelectRev = nullptr;
     QAction* mnuEdit_Check = nullptr;
     QAction* mnuEdit_UnCheck = nullptr;
+    QAction* mnuEdit_CheckEV = nullptr;
     QAction* mnuView_AllAutoColumnTitle = nullptr;
     QAction* mnuView_AllAutoColumnItem = nullptr;
     QMenu* mnuPopup = nullptr;
@@ -78,8 +90,9 @@ class frmMoney : public QDialog {
   private:
     void BuildMenus();
     void ApplyPlacement();
-    // Without stored widths: widens the columns whose first rows would be cut.
-    void WidenToCells();
+    // Widens the columns from `first` on whose first rows would be cut (those without a
+    // stored width).
+    void WidenToCells(int first = 0);
     void StorePlacement();
     void RefreshStatus(int32_t keyCode = 0);
     // The view's selection from the core model's (after a sort or an inversion).
@@ -98,6 +111,9 @@ class frmMoney : public QDialog {
     bool syncing_ = false;  // the view's selection is being set from the core model
     bool stored_ = false;
     int popupColumn_ = -1;
+    int unstoredWidths_ = 0;    // the first column without a stored width
+    bool voteWarning_ = false;  // the vote counts of the matches disagree (the status says so)
+    std::string voteNote() const;
 };
 
 }  // namespace brenvik::ui

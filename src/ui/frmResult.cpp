@@ -1,4 +1,6 @@
 #include "ui/frmResult.h"
+
+#include "ui/frmCalibration.h"
 #include "ui/toolkit/Widgets.h"
 
 #include <QFrame>
@@ -106,7 +108,13 @@ frmResult::frmResult(QWidget* parent, const ResultWinnings& figures, bool topMos
     cmdOK->setDefault(true);
     cmdOK->setMinimumWidth(80);
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+    // How far the payout model's winner counts held in the rounds the player has.
+    cmdCalibration = new QPushButton(QStringLiteral("予測の検証(&V)..."), this);
+    cmdCalibration->setObjectName(QStringLiteral("cmdCalibration"));
+    connect(cmdCalibration, &QPushButton::clicked, this,
+            [this] { frmCalibration::ShowForm(this); });
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(cmdCalibration);
     buttons->addStretch(1);
     buttons->addWidget(cmdOK);
 

@@ -7,6 +7,7 @@
 #include "window/ResultWinnings.h"
 
 class QLabel;
+class QPushButton;
 
 namespace brenvik::ui {
 
@@ -28,6 +29,9 @@ class frmResult : public QDialog {
     frmResult(QWidget* parent, const ResultWinnings& figures, bool topMost);
 
     const ResultWinnings& figures() const { return figures_; }
+
+    // 予測の検証: the calibration report of the cached rounds.
+    QPushButton* cmdCalibration = nullptr;
 
   private:
     QLabel* figure(const QString& name, const std::string& text);

@@ -74,4 +74,16 @@ Rect GameListGeometry::Bar(int32_t row) const {
     return {box.x, box.y + 2, BarWidth, BarHeight};
 }
 
+Rect GameListGeometry::PublicHalf(int32_t row) const {
+    const Rect bar = Bar(row);
+    if (bar.w == 0) return {};
+    return {bar.x, bar.y, HalfBarWidth, bar.h};
+}
+
+Rect GameListGeometry::PlayerHalf(int32_t row) const {
+    const Rect bar = Bar(row);
+    if (bar.w == 0) return {};
+    return {bar.right() - HalfBarWidth, bar.y, HalfBarWidth, bar.h};
+}
+
 }  // namespace brenvik

@@ -60,6 +60,11 @@ class GameListGeometry {
     Rect BarBox(int32_t row) const;
     // The bar itself, 2 into its box.
     Rect Bar(int32_t row) const;
+    // With the player's probabilities beside the public's: the bar's left half holds the
+    // public's, the right half the player's, a small gap between them.
+    static constexpr int32_t HalfBarWidth = 66;
+    Rect PublicHalf(int32_t row) const;
+    Rect PlayerHalf(int32_t row) const;
 
   private:
     int32_t shift() const { return dateVisible_ ? 0 : -50; }

@@ -1,7 +1,10 @@
 #include "window/GameListText.h"
 
+#include <cmath>
 #include <cstdio>
 #include <limits>
+
+#include "payout/PlayerProbabilities.h"
 
 namespace brenvik {
 
@@ -69,6 +72,25 @@ VoteBarValues GameListText::BarValues(const VoteMatch& match) {
 
 void GameListText::SetVote(const VoteRecord& record) {
     for (int32_t m = 1; m <= 13; ++m) votes_[m - 1] = BarValues(record.Matches[m]);
+}
+
+VoteBarValues GameListText::Player(int32_t row) const {
+    if (row < 1 || row > 13) return {};
+    return player_[row - 1];
+}
+
+void GameListText::SetPlayer(const std::optional<PlayerFigures>& figures) {
+    player_ = {};
+    hasPlayer_ = false;
+    if (!figures) return;
+    const ValueResult<PlayerProbabilities> p = PlayerProbabilities::FromFigures(*figures);
+    if (!p) return;
+    const auto part = [](double probability) {
+        return static_cast<int32_t>(std::lround(probability * 10000));
+    };
+    for (std::size_t m = 1; m <= 13; ++m)
+        player_[m - 1] = {part(p->P[m][1]), part(p->P[m][0]), part(p->P[m][2])};
+    hasPlayer_ = true;
 }
 
 }  // namespace brenvik

@@ -2,10 +2,12 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "official/ScheduleRecord.h"
 #include "official/VoteRecord.h"
+#include "payout/PlayerFigures.h"
 
 namespace brenvik {
 
@@ -38,12 +40,22 @@ class GameListText {
     // below zero count as zero.
     void SetVote(const VoteRecord& record);
 
+    // The player's probabilities of match `row` as bar values (hundredths of a percent);
+    // zeros without figures.
+    VoteBarValues Player(int32_t row) const;
+    // The prediction has figures of its own; without them the view is the public's (p = q).
+    bool HasPlayer() const { return hasPlayer_; }
+    // Each match's figures divided by their sum; figures that cannot be read count as none.
+    void SetPlayer(const std::optional<PlayerFigures>& figures);
+
     static VoteBarValues BarValues(const VoteMatch& match);
     static std::string DateText(const DateTime& date);
 
   private:
     std::array<std::array<std::string, 4>, 13> labels_;
     std::array<VoteBarValues, 13> votes_{};
+    std::array<VoteBarValues, 13> player_{};
+    bool hasPlayer_ = false;
 };
 
 }  // namespace brenvik

@@ -96,6 +96,7 @@ void MainState::flush() {
             {CaptionChanged, &CaptionChange},
             {PageChanged, &PageChange},
             {WinningsRequested, &WinningsRequest},
+            {FiguresChanged, &FiguresChange},
         };
         for (const auto& [change, signal] : order)
             if ((p & change) != 0) signal->raise();
@@ -193,7 +194,10 @@ bool MainState::setRoundEntry(const std::string& text, RoundEntrySource source) 
 }
 
 bool MainState::roundChange(RoundEntrySource source) {
+    const int32_t before = round();
     lookUpRound(entryNumber(entry_));
+    // The figures name the matches of one round.
+    if (round() != before) replaceFigures(std::nullopt);
     // The entry shows the round it stands for ("12a" is round 0).
     const std::string text = std::to_string(round());
     if (text != entry_) {
@@ -275,6 +279,7 @@ void MainState::newPrediction() {
     cCMulti_.Clear();
     placingResult_ = false;
     setSingleMode(false);
+    replaceFigures(std::nullopt);
     setRound(roundList_.NextNo());
     SetQelData();
     setPage(Page::RoundList);
@@ -523,6 +528,8 @@ bool MainState::applyOpened(const OpenedPrediction& opened, const std::string& p
     setSingleMode(false);
     setFileName("");
     setRound(opened.round);
+    // A prediction file brings its own figures, or none.
+    replaceFigures(opened.figures);
     cMulti_.SetMarks(opened.marks);
     clsTFileKVR::SelectLoadedPattern(selection_, opened.marks, opened.patternID);
     announce(PatternListChanged | CountBoxChanged);
@@ -542,7 +549,7 @@ bool MainState::applyOpened(const OpenedPrediction& opened, const std::string& p
 
 bool MainState::FileSaveKVR(const std::string& path) {
     Command command(*this);
-    if (!files_.saveData(path, round(), marks(), selection_, currentVote_)) return false;
+    if (!files_.saveData(path, round(), marks(), selection_, currentVote_, figures_)) return false;
     // A failed save keeps the name and the indicator: the prediction is not in that file.
     setFileName(path);
     setModified(false);
@@ -553,22 +560,70 @@ bool MainState::loadCsvFile(const std::string& path) {
     std::vector<SingleRecord> singles;
     if (!PredictionFiles::readCsv(path, singles)) return false;
     Command command(*this);
+    // The file holds tickets only: the figures of its round stay (another round clears them).
+    enterSingleMode(std::move(singles), PredictionFiles::csvRound(path));
+    setFileName(path);
+    return true;
+}
+
+void MainState::enterSingleMode(std::vector<SingleRecord> singles, int32_t round) {
     cMulti_.SetMarks(MultiMarks{});
     refreshPatternList();
     selection_.SetSingles(std::move(singles));
     setSingleMode(true);
-    setRound(PredictionFiles::csvRound(path));
+    setRound(round);
     for (GameNoText& box : countBoxes_) box.SingleCount(singleCount());
     announce(CountBoxChanged);
     setPage(Page::Singles);
     if (!resultMarksRead_) loadResultMarks();
-    setFileName(path);
-    return true;
 }
 
 bool MainState::saveCsvFile(const std::string& path) {
     SetQelData();
     return PredictionFiles::saveCsv(path, singles());
+}
+
+// --- The player's figures
+
+void MainState::replaceFigures(const std::optional<PlayerFigures>& figures) {
+    if (figures == figures_) return;
+    figures_ = figures;
+    announce(FiguresChanged);
+}
+
+void MainState::setFigures(const std::optional<PlayerFigures>& figures) {
+    Command command(*this);
+    if (figures == figures_) return;
+    replaceFigures(figures);
+    setModified(true);
+}
+
+ValueRequest MainState::valueRequest() const {
+    ValueRequest request;
+    request.Vote = currentVote_;
+    request.Figures = figures_;
+    if (currentVote_.Kaisaikai > 0)
+        request.PreviousResult = CachedPreviousResult(currentVote_.Kaisaikai);
+    return request;
+}
+
+bool MainState::takeSingles(const std::vector<int32_t>& numbers) {
+    if (numbers.empty()) return false;
+    const clsTotoNo no;
+    std::vector<SingleRecord> singles;
+    singles.reserve(numbers.size());
+    for (const int32_t n : numbers) {
+        if (n < 0 || n >= clsTotoNo::kCount) return false;
+        SingleRecord s{};
+        s.Outcome = no.GetNoByte(n);
+        singles.push_back(s);
+    }
+    Command command(*this);
+    enterSingleMode(std::move(singles), round());
+    // The singles are in no file yet.
+    setFileName("");
+    setModified(true);
+    return true;
 }
 
 // --- The check page

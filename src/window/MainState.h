@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,8 @@
 #include "official/ScheduleRecord.h"
 #include "official/VoteRecord.h"
 #include "official/clsScheduleList.h"
+#include "payout/PlayerFigures.h"
+#include "payout/ValueModel.h"
 #include "window/MainViewState.h"
 #include "window/PredictionFiles.h"
 #include "window/clsCheckLogic.h"
@@ -83,6 +86,8 @@ class MainState {
     bool loading() const { return loading_; }
     bool noGame() const { return noGame_; }
     const VoteRecord& currentVote() const { return currentVote_; }
+    // The player's own figures for the round's matches (予想確率); none: the public's view.
+    const std::optional<PlayerFigures>& figures() const { return figures_; }
     const ScheduleRecord& gameSchedule() const { return gameSchedule_; }
     const DownloadAvailability& availability() const { return availability_; }
     clsScheduleList& roundList() { return roundList_; }
@@ -114,6 +119,7 @@ class MainState {
     Signal<> ResultMarksChange;  // the result sheet
     Signal<> GradeChange;        // the hit list and the prize counter
     Signal<> WinningsRequest;    // the result download placed a result: the winnings window
+    Signal<> FiguresChange;      // the player's figures (match lists, value displays)
 
     // --- The round
     // Every change of the round entry's text. Returns false when the round has no row in the
@@ -164,6 +170,19 @@ class MainState {
     // Opens any prediction file as 開く and CSV 開く do, by its extension.
     bool openPath(const std::string& path);
 
+    // --- The player's figures
+    // 予想確率's OK: stores the figures with the prediction (none: back to the public's view)
+    // and marks it modified when they changed.
+    void setFigures(const std::optional<PlayerFigures>& figures);
+    // What the value model needs from the prediction: the vote status, the figures and the
+    // previous round's cached result for the carry-over.
+    ValueRequest valueRequest() const;
+    // 期待値の高いシングル: the singles (selection numbers, in their order) become the
+    // prediction's singles in single mode, as a CSV opening makes them; the round, the vote
+    // status and the figures stay. False (nothing changed) for an empty list or a number out
+    // of range.
+    bool takeSingles(const std::vector<int32_t>& numbers);
+
     // --- The singles
     void SetQelData();
     int32_t singleCount() const { return selection_.SingleCount(); }
@@ -203,6 +222,7 @@ class MainState {
         CaptionChanged = 1u << 12,
         PageChanged = 1u << 13,
         WinningsRequested = 1u << 14,
+        FiguresChanged = 1u << 15,
     };
     class Command;
     void announce(uint32_t changes);
@@ -222,6 +242,8 @@ class MainState {
     void gradeNow();
     bool applyOpened(const OpenedPrediction& opened, const std::string& path);
     void refreshPatternList();
+    void replaceFigures(const std::optional<PlayerFigures>& figures);
+    void enterSingleMode(std::vector<SingleRecord> singles, int32_t round);
 
     PatternSelection selection_;
     clsMulti cMulti_;
@@ -248,6 +270,7 @@ class MainState {
     bool quietList_ = false;
     bool roundListScroll_ = true;
     VoteRecord currentVote_;
+    std::optional<PlayerFigures> figures_;
     ScheduleRecord gameSchedule_;
     DownloadAvailability availability_;
     clsCheckLogic check_;

@@ -8,6 +8,7 @@ MainViewState MainViewState::opening(const Settings& settings) {
     MainViewState s;
     s.voteGraphOn_ = settings.AppVoteGraph;
     s.voteTextOn_ = settings.AppVoteGraphText;
+    s.playerGraphOn_ = settings.AppPlayerGraph;
     s.topMost_ = settings.AppTopWindow;
     return s;
 }
@@ -28,6 +29,12 @@ bool MainViewState::toggleVoteText() {
     voteTextOn_ = !voteTextOn_;
     basIniFile::values().AppVoteGraphText = voteTextOn_;
     return voteTextOn_;
+}
+
+bool MainViewState::togglePlayerGraph() {
+    playerGraphOn_ = !playerGraphOn_;
+    basIniFile::values().AppPlayerGraph = playerGraphOn_;
+    return playerGraphOn_;
 }
 
 bool MainViewState::toggleTopMost() {

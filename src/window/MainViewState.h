@@ -30,6 +30,8 @@ class MainViewState {
     bool topMost() const { return topMost_; }
     bool voteGraphOn() const { return voteGraphOn_; }
     bool voteTextOn() const { return voteTextOn_; }
+    // 予想確率の表示: the player's probabilities beside the vote bars.
+    bool playerGraphOn() const { return playerGraphOn_; }
 
     // The switches as stored; no layout yet (the opening size comes from openingSize). The
     // settings stay as they are.
@@ -41,6 +43,7 @@ class MainViewState {
     // Each toggle inverts its switch and stores it in its setting; returns the new state.
     bool toggleVoteGraph();
     bool toggleVoteText();
+    bool togglePlayerGraph();
     bool toggleTopMost();
     // false (and nothing changes) when that size is already set; else sets and stores it.
     bool setViewSize(ViewSize size);
@@ -59,6 +62,7 @@ class MainViewState {
     bool topMost_ = false;
     bool voteGraphOn_ = false;
     bool voteTextOn_ = false;
+    bool playerGraphOn_ = false;
 };
 
 }  // namespace brenvik

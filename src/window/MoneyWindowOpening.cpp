@@ -8,7 +8,9 @@
 #include "app/Classic.h"
 #include "app/ProgramFolder.h"
 #include "app/basIniFile.h"
+#include "payout/NumberFormat.h"
 #include "window/PredictionFiles.h"
+#include "window/ValueTexts.h"
 
 namespace brenvik {
 
@@ -29,15 +31,35 @@ std::string MoneyWindowOpening::Caption(const VoteRecord& vote) {
     return " 第" + std::to_string(vote.Kaisaikai) + "回 " + asOf + " 推定配当";
 }
 
+namespace {
+
+std::string publicViewNote(const MoneyListModel& list) {
+    return list.HasValues() && list.ValuesFromPublic()
+               ? std::string(" ／ ") + ValueTexts::PublicViewNote
+               : std::string();
+}
+
+}  // namespace
+
 std::string MoneyWindowOpening::InitialStatusText(const MoneyListModel& list) {
-    return " パターン総数: " + std::to_string(list.RowCount());
+    return " パターン総数: " + std::to_string(list.RowCount()) + publicViewNote(list);
 }
 
 std::string MoneyWindowOpening::StatusText(const MoneyListModel& list, int32_t keyCode) {
     const std::string selected =
         IsNavigationKey(keyCode) ? "Enter" : std::to_string(list.SelectedCount());
-    return InitialStatusText(list) + " ／ 選択数: " + selected +
-           " ／ チェック数: " + std::to_string(list.CheckedCount());
+    std::string text = " パターン総数: " + std::to_string(list.RowCount()) +
+                       " ／ 選択数: " + selected +
+                       " ／ チェック数: " + std::to_string(list.CheckedCount());
+    if (!list.HasValues()) return text;
+    const int32_t ticked = list.CheckedCount();
+    // EV is the prize of a 100-yen ticket: per ticket EV / 100 is the return.
+    const std::string ret =
+        ticked == 0
+            ? "-"
+            : NumberFormat::TwoDecimals(list.CheckedEV() / static_cast<double>(ticked)) + "%";
+    return text + " ／ 期待値計: " + NumberFormat::Yen(ticked == 0 ? 0 : list.CheckedEV()) +
+           "円 ／ 回収率: " + ret + publicViewNote(list);
 }
 
 FileDialogRequest MoneyWindowOpening::SaveRequest(int32_t round) {
@@ -96,6 +118,9 @@ MoneyWindowPlacement MoneyWindowOpening::ReadPlacement(const Settings& settings)
         for (std::size_t c = 0; sane && c < widths->size() && c < placement.widths.size(); ++c)
             if ((*widths)[c] >= 0) placement.widths[c] = (*widths)[c];
         placement.widthsApplied = sane;
+        if (sane)
+            placement.widthsStored = static_cast<int32_t>(
+                std::min<std::size_t>(widths->size(), placement.widths.size()));
     }
     return placement;
 }

@@ -22,6 +22,9 @@ struct MoneyWindowPlacement {
     double left = 0, top = 0, width = 0, height = 0;  // twips
     std::array<int32_t, MoneyListModel::ColumnCount> widths{};
     bool widthsApplied = false;  // stored column widths were found
+    // How many columns the stored widths cover: settings written before the value columns
+    // hold 24.
+    int32_t widthsStored = 0;
 };
 
 // What the payout window is opened with.
@@ -43,12 +46,18 @@ class MoneyWindowOpening {
 
     // " 第" + round + "回 " + as-of "yyyy/mm/dd hh:nn" + " 推定配当".
     static std::string Caption(const VoteRecord& vote);
-    // " パターン総数: " + rows (the text the window opens with).
+    // " パターン総数: " + rows (the text the window opens with), and with values of the
+    // public's view the note that says so.
     static std::string InitialStatusText(const MoneyListModel& list);
     // The full status text; `keyCode` is the key being pressed (0 for none): 33 to 40 move
-    // the cursor, while they are held the selection count reads "Enter".
+    // the cursor, while they are held the selection count reads "Enter". With values it goes
+    // on with the ticked singles' EV and their expected return:
+    // " ／ 期待値計: 567.24円 ／ 回収率: 189.08%" (回収率 "-" while nothing is ticked).
     static std::string StatusText(const MoneyListModel& list, int32_t keyCode = 0);
     static bool IsNavigationKey(int32_t keyCode) { return keyCode >= 33 && keyCode <= 40; }
+    // After the status text when a match's tickets differ from the round's by more than
+    // 0.5 % (the status bar's tip names the matches); the values are still computed.
+    static constexpr const char* VoteCountNote = " ／ 注意: 投票口数が試合ごとに違います";
 
     // The dialog of シングル保存 for the window's round: the user folder and "Qel-" + round +
     // ".csv".
@@ -71,7 +80,7 @@ class MoneyWindowOpening {
     // The numbers of a stored list; nullopt when empty or when any piece is no whole number.
     static std::optional<std::vector<int32_t>> WholeNumbers(const std::string& text);
     static constexpr int32_t MaxColumnWidth = 10000;
-    // The window's rectangle rounded to whole twips and the widths of columns 0 to 23.
+    // The window's rectangle rounded to whole twips and the widths of columns 0 to 27.
     static void StorePlacement(Settings& settings, double left, double top, double width,
                                double height,
                                const std::array<int32_t, MoneyListModel::ColumnCount>& widths);

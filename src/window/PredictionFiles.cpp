@@ -70,14 +70,14 @@ bool PredictionFiles::readMulti(const std::string& path, OpenedPrediction& opene
     clsFileMulti file;
     if (!file.LoadMultiData(path)) return false;
     const FileMultiData data = file.Data();
-    opened = {data.GameNo, data.Marks, data.PatternID, std::nullopt};
+    opened = {data.GameNo, data.Marks, data.PatternID, std::nullopt, std::nullopt};
     return true;
 }
 
 bool PredictionFiles::readData(const std::string& path, OpenedPrediction& opened) {
     LoadedPrediction loaded;
     if (!kvr_.FileLoadKVR(path, loaded)) return false;
-    opened = {loaded.Kaisaikai, loaded.Marks, loaded.PatternID, loaded.Vote};
+    opened = {loaded.Kaisaikai, loaded.Marks, loaded.PatternID, loaded.Vote, loaded.Figures};
     return true;
 }
 
@@ -93,8 +93,9 @@ int32_t PredictionFiles::csvRound(const std::string& path) {
 }
 
 bool PredictionFiles::saveData(const std::string& path, int32_t round, const MultiMarks& marks,
-                               PatternSelection& selection, const VoteRecord& vote) {
-    return kvr_.FileSaveKVR(path, round, marks, selection, vote);
+                               PatternSelection& selection, const VoteRecord& vote,
+                               const std::optional<PlayerFigures>& figures) {
+    return kvr_.FileSaveKVR(path, round, marks, selection, vote, figures);
 }
 
 bool PredictionFiles::saveCsv(const std::string& path, const std::vector<SingleRecord>& singles) {

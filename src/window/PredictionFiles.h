@@ -9,6 +9,7 @@
 #include "engine/SingleRecord.h"
 #include "files/clsTFileKVR.h"
 #include "official/VoteRecord.h"
+#include "payout/PlayerFigures.h"
 
 namespace brenvik {
 
@@ -21,6 +22,9 @@ struct OpenedPrediction {
     MultiMarks marks{};
     int32_t patternID = 0;
     std::optional<VoteRecord> vote;  // a data file's vote block
+    // A data file's block of the player's figures; none for a multi file and a data file
+    // without the block.
+    std::optional<PlayerFigures> figures;
 };
 
 // The prediction files as the program's commands know them, for the window and the command
@@ -53,9 +57,11 @@ class PredictionFiles {
     // The round a CSV file's name gives ("Qel-123.csv" is round 123).
     static int32_t csvRound(const std::string& path);
 
-    // Converts the multi with the selection and saves the data file.
+    // Converts the multi with the selection and saves the data file; the player's figures as
+    // its block when there are any.
     bool saveData(const std::string& path, int32_t round, const MultiMarks& marks,
-                  PatternSelection& selection, const VoteRecord& vote);
+                  PatternSelection& selection, const VoteRecord& vote,
+                  const std::optional<PlayerFigures>& figures = std::nullopt);
     static bool saveCsv(const std::string& path, const std::vector<SingleRecord>& singles);
     // The clipboard text: the singles in single mode, else the multi with the pattern's count.
     static bool copyToClipboard(bool singleMode, const MultiMarks& marks,

@@ -39,6 +39,7 @@ TEST_F(Settings, DefaultsComeFromTheTable) {
     EXPECT_FALSE(s.AppTopWindow);
     EXPECT_TRUE(s.AppVoteGraph);
     EXPECT_FALSE(s.AppVoteGraphText);
+    EXPECT_FALSE(s.AppPlayerGraph);
     const std::pair<uint8_t brenvik::Settings::*, int> bytes[] = {
         {&brenvik::Settings::CopyHeader, 1},
         {&brenvik::Settings::CopyMoney, 1},
@@ -64,8 +65,8 @@ TEST_F(Settings, DefaultsComeFromTheTable) {
             EXPECT_EQ(k.type, ini::KeyType::Byte) << k.name;
         }
     EXPECT_EQ(captions, 12);
-    EXPECT_STREQ(ini::Keys()[11].optionCaption, "前後の[ ]を表示");
-    EXPECT_STREQ(ini::Keys()[16].optionCaption, "インターネット接続時に警告する");
+    EXPECT_STREQ(ini::Keys()[12].optionCaption, "前後の[ ]を表示");
+    EXPECT_STREQ(ini::Keys()[17].optionCaption, "インターネット接続時に警告する");
 }
 
 TEST_F(Settings, MissingFileKeepsTheDefaults) {

@@ -44,11 +44,13 @@ TEST(MoneyListModel, ColumnsInTheirOrder) {
     for (const auto& c : cols) titles += std::string(c.title) + "|", width += c.width;
     EXPECT_EQ(titles,
               "No.|1|2|3|4|5|6|7|8|9|10|11|12|13|１等配当|２等配当|３等配当|当数|1|0|2|順当|波乱|"
-              "0+波乱||");
-    EXPECT_EQ(width, 50 + 9 * 25 + 4 * 30 + 90 + 80 + 80 + 40 + 3 * 25 + 3 * 30 + 1);
+              "0+波乱|1等確率|2等確率|3等確率|期待値||");
+    EXPECT_EQ(width, 50 + 9 * 25 + 4 * 30 + 90 + 80 + 80 + 40 + 3 * 25 + 3 * 30 + 3 * 70 + 80 + 1);
     EXPECT_EQ(cols[0].alignment, ColumnAlignment::Right);
     EXPECT_EQ(cols[14].alignment, ColumnAlignment::Right);
     EXPECT_EQ(cols[17].alignment, ColumnAlignment::Center);
+    EXPECT_EQ(cols[24].alignment, ColumnAlignment::Right);
+    EXPECT_EQ(cols[27].alignment, ColumnAlignment::Right);
 }
 
 TEST(MoneyListModel, WithoutSinglesTheThreeReferenceRows) {
@@ -62,7 +64,8 @@ TEST(MoneyListModel, WithoutSinglesTheThreeReferenceRows) {
         for (int32_t m = 1; m <= 13; ++m)
             EXPECT_EQ(texts[static_cast<std::size_t>(m)], std::string(1, digits[r]));
         EXPECT_EQ(texts[17], "1");  // no result marks: the best grade is still reachable
-        EXPECT_EQ(texts[24], "");
+        for (int32_t c = 24; c < MoneyListModel::ColumnCount; ++c)
+            EXPECT_EQ(texts[static_cast<std::size_t>(c)], "") << c;  // no values asked for
     }
     // All home wins: every pick the favourite.
     const auto home = row(list, 1);
@@ -138,7 +141,7 @@ TEST(MoneyListModel, SortingFollowsTheClickRules) {
     list.ColumnClick(0);  // another column starts ascending
     EXPECT_EQ(numbers(), "1234");
     EXPECT_FALSE(list.SortDescending());
-    list.ColumnClick(24);  // the filler is no sort key
+    list.ColumnClick(MoneyListModel::FillerColumn);  // the filler is no sort key
     EXPECT_EQ(list.SortColumn(), 0);
     list.ColumnClick(13);  // equal values keep the order of their numbers
     EXPECT_EQ(numbers(), "3214");
@@ -234,6 +237,92 @@ TEST(MoneyListModel, NoVoteStatusNoEstimate) {
     EXPECT_EQ(boxes.boxes[0].title, " 推定配当");
     EXPECT_EQ(boxes.boxes[0].text,
               "投票状況データがみつかりません。\r\n投票状況をダウンロードして下さい。");
+}
+
+// Every match alike, so that singles with as many of each outcome are worth the same.
+ValueModel uniformModel(bool ownFigures) {
+    ValueRequest request;
+    request.Vote = test::uniformVotes(1500, 300000, 500000, 200000);
+    if (ownFigures) {
+        PlayerFigures f;
+        for (std::size_t m = 1; m <= 13; ++m) f.Text[m] = {"40", "30", "30"};
+        request.Figures = f;
+    }
+    ValueSetup setup = MakeValueModel(request);
+    EXPECT_TRUE(setup.Model) << setup.Error;
+    return std::move(*setup.Model);
+}
+
+TEST(MoneyListModel, ValueColumnsSortTickAndSum) {
+    const ValueModel model = uniformModel(true);
+    // Two singles of one kind (equal EV), the best kind (all away wins) and the favourites.
+    const std::vector<int32_t> singles = {numberOf("2111111111111"), numberOf("1111111111111"),
+                                          numberOf("2222222222222"), numberOf("1211111111111")};
+    MoneyListModel list;
+    list.Fill(test::uniformVotes(1500, 300000, 500000, 200000), singles,
+              MoneyListModel::AllPossible());
+    EXPECT_FALSE(list.HasValues());
+    ASSERT_TRUE(list.FillValues(model));
+    EXPECT_FALSE(list.ValuesFromPublic());
+    for (int32_t r = 0; r < 4; ++r) {
+        const SingleValue v = model.ValueOf(singles[static_cast<std::size_t>(r)]);
+        for (int32_t g = 1; g <= 3; ++g) {
+            EXPECT_EQ(list.ValueNumber(r, 23 + g), v.G[static_cast<std::size_t>(g)]);
+            EXPECT_EQ(list.Text(r, 23 + g),
+                      NumberFormat::SignificantPercent(v.G[static_cast<std::size_t>(g)]));
+        }
+        EXPECT_EQ(list.Text(r, 27), NumberFormat::Yen(v.EV));
+    }
+    EXPECT_EQ(list.Text(2, 27), "189.08");  // the worked example of the documentation
+    EXPECT_EQ(list.Text(2, 24), "1.594e-05");
+
+    const auto numbers = [&] {
+        std::string s;
+        for (int32_t r = 0; r < list.RowCount(); ++r) s += list.Text(r, 0);
+        return s;
+    };
+    list.ColumnClick(MoneyListModel::EVColumn);
+    EXPECT_EQ(numbers(), "2143");  // the equal pair keeps its order
+    list.ColumnClick(MoneyListModel::EVColumn);
+    EXPECT_EQ(numbers(), "3142");
+
+    // The two highest: the best single, then of the equal pair the smaller number ("121..."
+    // has the away win in match 2, worth 3 against 2 for match 1's).
+    list.SetChecked(1, true);  // a tick of its own goes
+    EXPECT_EQ(list.CheckHighestEV(2), 2);
+    std::vector<int32_t> ticked;
+    for (int32_t r = 0; r < 4; ++r)
+        if (list.Checked(r)) ticked.push_back(list.SingleNumber(r));
+    EXPECT_EQ(ticked, (std::vector<int32_t>{singles[2], singles[0]}));
+    EXPECT_LT(singles[0], singles[3]);
+    EXPECT_NEAR(list.CheckedEV(), model.ValueOf(singles[2]).EV + model.ValueOf(singles[0]).EV,
+                1e-9);
+    // Ticks by hand follow (positions in the order by EV, highest first).
+    list.SetChecked(0, false);  // the best single
+    list.SetChecked(3, true);   // the favourites' single
+    EXPECT_NEAR(list.CheckedEV(), model.ValueOf(singles[0]).EV + model.ValueOf(singles[1]).EV,
+                1e-9);
+    list.SelectAll();
+    list.UncheckSelected();
+    EXPECT_EQ(list.CheckedEV(), 0);
+    EXPECT_EQ(list.CheckHighestEV(99), 4);  // more than there are: all of them
+
+    // A list too long to sum single by single reads every single's values from one table.
+    std::vector<int32_t> many;
+    for (int32_t n = 0; n < 3000; ++n) many.push_back(n * 531);
+    list.Fill(test::uniformVotes(1500, 300000, 500000, 200000), many,
+              MoneyListModel::AllPossible());
+    ASSERT_TRUE(list.FillValues(uniformModel(false)));
+    EXPECT_TRUE(list.ValuesFromPublic());
+    for (const int32_t r : {0, 1234, 2999}) {
+        const SingleValue v = uniformModel(false).ValueOf(many[static_cast<std::size_t>(r)]);
+        EXPECT_NEAR(list.ValueNumber(r, 27), v.EV, 1e-9 * v.EV);
+        EXPECT_NEAR(list.ValueNumber(r, 24), v.G[1], 1e-9 * v.G[1]);
+    }
+    // Stopped by the hook: no values.
+    EXPECT_FALSE(list.FillValues(uniformModel(false), [](int64_t, int64_t) { return false; }));
+    EXPECT_FALSE(list.HasValues());
+    EXPECT_EQ(list.Text(0, 27), "");
 }
 
 }  // namespace

@@ -49,6 +49,7 @@ TEST_F(MainMenuTest, EveryItemWithCaptionShortcutAndSeparators) {
         "mnuView|表示(&V)|",
         "  mnuView_VoteGraph|投票率グラフの表示|Ctrl+G|check",
         "  mnuView_VoteGraphText|投票率パーセントの表示||check",
+        "  mnuView_PlayerGraph|予想確率の表示||check",
         "  -",
         "  mnuView_Nomal|拡大サイズ(&B)|Ctrl+B|check",
         "  mnuView_Min|標準サイズ(&N)|Ctrl+N|check",
@@ -64,6 +65,9 @@ TEST_F(MainMenuTest, EveryItemWithCaptionShortcutAndSeparators) {
         "  mnuData_SetNoGameClear|未開催情報の設定を解除|",
         "mnuTool|ツール(&T)|",
         "  mnuTool_Money|推定配当(&M)...|",
+        "  -",
+        "  mnuTool_Probability|予想確率(&R)...|",
+        "  mnuTool_Best|期待値の高いシングル(&B)...|",
         "  -",
         "  mnuTool_ClipCopy|クリップボードへ予想をコピー(&C)|",
         "  mnuTool_OLD|旧バージョン互換|",
@@ -83,11 +87,13 @@ TEST_F(MainMenuTest, WithoutARoundTheDataItemsAreOff) {
          {m.mnuData_OfficialDownload[0], m.mnuData_OfficialDownload[1],
           m.mnuData_OfficialDownload[2], m.mnuData_SetNoGame, m.mnuData_SetNoGameClear})
         EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
-    for (QAction* a :
-         {m.mnuFile_new, m.mnuFile_Open, m.mnuFile_SaveAs, m.mnuFile_Csv_Open, m.mnuFile_Csv_Save,
-          m.mnuFile_End, m.mnuView_VoteGraph, m.mnuView_VoteGraphText, m.mnuView_Nomal,
-          m.mnuView_Min, m.mnuView_Mark, m.mnuView_TopWindow, m.mnuTool_ClipCopy, m.mnuTool_Option,
-          m.mnuHelp_Version, m.mnuFile_Print, m.mnuTool_Money, m.mnuTool_PatternChecker})
+    for (QAction* a : {m.mnuFile_new,         m.mnuFile_Open,          m.mnuFile_SaveAs,
+                       m.mnuFile_Csv_Open,    m.mnuFile_Csv_Save,      m.mnuFile_End,
+                       m.mnuView_VoteGraph,   m.mnuView_VoteGraphText, m.mnuView_Nomal,
+                       m.mnuView_Min,         m.mnuView_Mark,          m.mnuView_TopWindow,
+                       m.mnuTool_ClipCopy,    m.mnuTool_Option,        m.mnuHelp_Version,
+                       m.mnuFile_Print,       m.mnuTool_Money,         m.mnuTool_PatternChecker,
+                       m.mnuView_PlayerGraph, m.mnuTool_Probability,   m.mnuTool_Best})
         EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
 }
 

@@ -67,7 +67,7 @@ TEST_F(MoneyWindowTest, ThreeReferenceSinglesWithoutSingles) {
     w.show();
     QTableView* view = w.lvwMain();
     ASSERT_EQ(view->model()->rowCount(), 3);
-    ASSERT_EQ(view->model()->columnCount(), 25);
+    ASSERT_EQ(view->model()->columnCount(), 29);
     const char digits[] = "012";
     for (int r = 0; r < 3; ++r) {
         EXPECT_EQ(cell(view, r, 0), QString::number(r + 1));
@@ -84,10 +84,10 @@ TEST_F(MoneyWindowTest, ThreeReferenceSinglesWithoutSingles) {
     QHeaderView* h = view->horizontalHeader();
     EXPECT_EQ(view->model()->headerData(14, Qt::Horizontal).toString(), QStringLiteral("１等配当"));
     EXPECT_EQ(view->model()->headerData(23, Qt::Horizontal).toString(), QStringLiteral("0+波乱"));
-    const int widths[25] = {50, 25, 25, 25, 25, 25, 25, 25, 25, 25, 30, 30, 30,
-                            30, 90, 80, 80, 40, 25, 25, 25, 30, 30, 30, 1};
+    const int widths[29] = {50, 25, 25, 25, 25, 25, 25, 25, 25, 25, 30, 30, 30, 30, 90,
+                            80, 80, 40, 25, 25, 25, 30, 30, 30, 70, 70, 70, 80, 1};
     // The designed widths, wider only where the shown cells need more in the fonts here.
-    for (int c = 0; c < 25; ++c) {
+    for (int c = 0; c < 29; ++c) {
         EXPECT_GE(h->sectionSize(c), widths[c]) << c;
         if (c >= 1 && c <= 13) {
             EXPECT_EQ(h->sectionSize(c), widths[c]) << c;
@@ -132,7 +132,7 @@ TEST_F(MoneyWindowTest, TwoTitleClicksSortUpThenDown) {
     for (int r = 0; r < 24; ++r)
         EXPECT_EQ(view->model()->index(r, 0).data(Qt::CheckStateRole).toInt() == Qt::Checked,
                   cell(view, r, 0) == tickedNo);
-    clickTitle(view, 24);  // the filler column does not sort
+    clickTitle(view, MoneyListModel::FillerColumn);  // the filler column does not sort
     EXPECT_EQ(w.list().SortColumn(), 14);
 }
 
@@ -209,7 +209,7 @@ TEST_F(MoneyWindowTest, AutoSizedColumns) {
     w.mnuView_AllAutoColumnTitle->trigger();
     EXPECT_GT(h->sectionSize(17), itemOnly);
     EXPECT_GE(h->sectionSize(17), h->sectionSizeHint(17));
-    EXPECT_EQ(h->sectionSize(24), 1);  // the filler stays
+    EXPECT_EQ(h->sectionSize(MoneyListModel::FillerColumn), 1);  // the filler stays
     // The popup on a title sizes that column alone.
     h->resizeSection(14, 10);
     h->resizeSection(15, 10);
@@ -224,7 +224,9 @@ TEST_F(MoneyWindowTest, StoredPlacementReadAndWritten) {
     QWidget owner;
     owner.setGeometry(40, 30, 700, 420);
     basIniFile::values().WindowMoney = "1500,3000,9000,4500";
-    basIniFile::values().WindowMoneyColumn = "60,20";
+    // Widths stored before the value columns: those four keep their designed widths.
+    basIniFile::values().WindowMoneyColumn =
+        "60,20,25,25,25,25,25,25,25,25,30,30,30,30,90,80,80,40,25,25,25,30,30,30";
     {
         frmMoney w(&owner);
         ASSERT_TRUE(w.Open(skewedVotes(), spreadSingles(3), MoneyListModel::AllPossible()));
@@ -237,8 +239,9 @@ TEST_F(MoneyWindowTest, StoredPlacementReadAndWritten) {
         w.close();
     }
     EXPECT_EQ(basIniFile::values().WindowMoney, "150,300,9000,4500");
-    EXPECT_EQ(basIniFile::values().WindowMoneyColumn,
-              "60,20,25,25,25,25,25,25,25,25,30,30,30,30,90,80,80,40,25,25,25,30,30,44");
+    EXPECT_EQ(
+        basIniFile::values().WindowMoneyColumn,
+        "60,20,25,25,25,25,25,25,25,25,30,30,30,30,90,80,80,40,25,25,25,30,30,44,70,70,70,80");
 
     // Damaged or off every screen: ignored, the window covers its owner.
     for (const char* stored : {"1,2,3", "x,y,100,100", "150000,3000,9000,4500"}) {
@@ -255,7 +258,7 @@ TEST_F(MoneyWindowTest, OnTopWithTheMainWindowAndNoOpeningWithoutVotes) {
     EXPECT_TRUE(frmMoney(nullptr, true).windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_FALSE(frmMoney(nullptr, false).windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     // No vote status: only the information box, no window (ShowForm would block).
-    frmMoney::OpenFromMain(nullptr, false, VoteRecord{}, {}, MultiMarks{});
+    frmMoney::OpenFromMain(nullptr, false, VoteRecord{}, {}, MultiMarks{}, ValueRequest{});
     ASSERT_EQ(boxes.boxes.size(), 1u);
     EXPECT_EQ(boxes.boxes[0].title, " 推定配当");
     // A match without votes: the opening's error report, and no window.

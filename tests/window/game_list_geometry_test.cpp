@@ -138,6 +138,12 @@ TEST(GameListGeometry, LabelsAndBars) {
     const auto labels = g.Labels();
     ASSERT_EQ(labels.size(), 52u);
     EXPECT_EQ(labels[4 * 6 + 2], g.Label(ColumnHome, 7));
+
+    // Beside the player's probabilities the public's bar keeps the left half.
+    EXPECT_EQ(g.PublicHalf(1), (Rect{74, 64, 66, 7}));
+    EXPECT_EQ(g.PlayerHalf(1), (Rect{144, 64, 66, 7}));
+    EXPECT_EQ(GameListGeometry(2, false).PlayerHalf(2), (Rect{94, 80, 66, 7}));
+    EXPECT_EQ(g.PlayerHalf(14), Rect{});
 }
 
 TEST(GameListGeometry, BarBoxesCoverTheNextRowOnlyInTheStandardSize) {

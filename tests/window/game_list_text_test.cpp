@@ -72,5 +72,27 @@ TEST(GameListText, SetVoteTakesRatiosTimes100InHomeDrawAwayOrder) {
     EXPECT_EQ(text.Vote(14), VoteBarValues{});
 }
 
+TEST(GameListText, ThePlayersFiguresAsBarValues) {
+    GameListText text;
+    EXPECT_FALSE(text.HasPlayer());
+    PlayerFigures f;
+    for (std::size_t m = 1; m <= 13; ++m) f.Text[m] = {"2", "1", "1"};  // weights: 50 : 25 : 25
+    f.Text[2] = {"45.5", "30", "24.5"};
+    f.Text[3] = {"1", "1", "1"};
+    text.SetPlayer(f);
+    EXPECT_TRUE(text.HasPlayer());
+    EXPECT_EQ(text.Player(1), (VoteBarValues{5000, 2500, 2500}));
+    EXPECT_EQ(text.Player(2), (VoteBarValues{4550, 3000, 2450}));
+    EXPECT_EQ(text.Player(3), (VoteBarValues{3333, 3333, 3333}));
+    EXPECT_EQ(text.Player(14), VoteBarValues{});
+    // Figures that cannot be read, or none: the public's view.
+    f.Text[4] = {"1", "-1", "1"};
+    text.SetPlayer(f);
+    EXPECT_FALSE(text.HasPlayer());
+    EXPECT_EQ(text.Player(1), VoteBarValues{});
+    text.SetPlayer(std::nullopt);
+    EXPECT_FALSE(text.HasPlayer());
+}
+
 }  // namespace
 }  // namespace brenvik

@@ -38,12 +38,14 @@ TEST_F(MainViewStateTest, OpeningTakesTheSettingsAsTheyAreAndWritesNothing) {
     Settings& stored = basIniFile::values();
     for (const bool on : {false, true}) {
         stored.AppVoteGraph = stored.AppVoteGraphText = stored.AppTopWindow = on;
+        stored.AppPlayerGraph = on;
         stored.AppViewType = 3;
         const Settings before = stored;
         const MainViewState s = MainViewState::opening(stored);
         EXPECT_EQ(s.voteGraphOn(), on);
         EXPECT_EQ(s.voteTextOn(), on);
         EXPECT_EQ(s.topMost(), on);
+        EXPECT_EQ(s.playerGraphOn(), on);
         EXPECT_EQ(s.viewSize(), ViewSize::None);  // laid out by the size command
         EXPECT_EQ(stored.AppViewType, before.AppViewType);
         EXPECT_EQ(stored.AppVoteGraph, before.AppVoteGraph);
@@ -77,6 +79,10 @@ TEST_F(MainViewStateTest, CommandsStoreWhatTheyChange) {
     EXPECT_EQ(basIniFile::values().AppVoteGraph, s.voteGraphOn());
     EXPECT_TRUE(s.toggleVoteText());
     EXPECT_TRUE(basIniFile::values().AppVoteGraphText);
+    EXPECT_TRUE(s.togglePlayerGraph());
+    EXPECT_TRUE(basIniFile::values().AppPlayerGraph);
+    EXPECT_FALSE(s.togglePlayerGraph());
+    EXPECT_FALSE(basIniFile::values().AppPlayerGraph);
     // The vote status shows on the pages with match lists only.
     for (const Page page : {Page::RoundList, Page::Multi, Page::Singles, Page::Check})
         EXPECT_EQ(MainViewState::showsVotes(page), page != Page::RoundList);

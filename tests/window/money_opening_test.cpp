@@ -107,6 +107,33 @@ TEST(MoneyWindowOpening, CaptionStatusAndStoredPlacement) {
               " パターン総数: 24 ／ 選択数: Enter ／ チェック数: 3");
     EXPECT_EQ(MoneyWindowOpening::StatusText(list, 41), MoneyWindowOpening::StatusText(list));
 
+    // With values: the ticked singles' EV and return, and while the player gave no figures
+    // the note that the view is the public's.
+    {
+        ValueRequest request;
+        request.Vote = test::uniformVotes(1500, 300000, 500000, 200000);
+        MoneyListModel valued;
+        valued.Fill(request.Vote, {0, 1594322}, MoneyListModel::AllPossible());
+        ASSERT_TRUE(valued.FillValues(*MakeValueModel(request).Model));
+        const std::string note = " ／ 予想確率なし: 投票率で計算 (p = q)";
+        EXPECT_EQ(MoneyWindowOpening::InitialStatusText(valued), " パターン総数: 2" + note);
+        EXPECT_EQ(
+            MoneyWindowOpening::StatusText(valued),
+            " パターン総数: 2 ／ 選択数: 0 ／ チェック数: 0 ／ 期待値計: 0.00円 ／ 回収率: -" +
+                note);
+        // The worked example of the documentation: all away wins against 50 : 30 : 20 when the
+        // player believes 40 : 30 : 30 is worth 189.08 yen.
+        PlayerFigures f;
+        for (std::size_t m = 1; m <= 13; ++m) f.Text[m] = {"40", "30", "30"};
+        request.Figures = f;
+        ASSERT_TRUE(valued.FillValues(*MakeValueModel(request).Model));
+        valued.SetChecked(1, true);
+        EXPECT_EQ(MoneyWindowOpening::StatusText(valued),
+                  " パターン総数: 2 ／ 選択数: 0 ／ チェック数: 1 ／ 期待値計: 189.08円 ／ 回収率: "
+                  "189.08%");
+        EXPECT_EQ(MoneyWindowOpening::InitialStatusText(valued), " パターン総数: 2");
+    }
+
     Settings s;
     auto p = MoneyWindowOpening::ReadPlacement(s);
     EXPECT_FALSE(p.applied);
@@ -141,11 +168,21 @@ TEST(MoneyWindowOpening, CaptionStatusAndStoredPlacement) {
     s.WindowMoney = "-300,-200,9000,6000";  // left of the screen: the window decides
     EXPECT_TRUE(MoneyWindowOpening::ReadPlacement(s).applied);
 
-    std::array<int32_t, 25> widths{};
+    std::array<int32_t, MoneyListModel::ColumnCount> widths{};
     for (std::size_t i = 0; i < widths.size(); ++i) widths[i] = static_cast<int32_t>(i);
     MoneyWindowOpening::StorePlacement(s, 10.5, 11.5, 5000.4, 3000.6, widths);
     EXPECT_EQ(s.WindowMoney, "10,12,5000,3001");
-    EXPECT_EQ(s.WindowMoneyColumn, "0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23");
+    // Every column but the filler, the value columns 24 to 27 included.
+    EXPECT_EQ(s.WindowMoneyColumn,
+              "0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,26,27");
+    // Settings stored before the value columns still load; those columns keep their widths.
+    s.WindowMoneyColumn = "0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23";
+    p = MoneyWindowOpening::ReadPlacement(s);
+    EXPECT_TRUE(p.widthsApplied);
+    EXPECT_EQ(p.widthsStored, 24);
+    EXPECT_EQ(p.widths[23], 23);
+    EXPECT_EQ(p.widths[24], 70);
+    EXPECT_EQ(p.widths[27], 80);
 }
 
 }  // namespace

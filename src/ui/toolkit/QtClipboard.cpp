@@ -23,4 +23,8 @@ void QtClipboard::setText(const std::string& text) {
     QGuiApplication::clipboard()->setText(messageText(text));
 }
 
+std::string QtClipboard::text() const {
+    return QGuiApplication::clipboard()->text().toStdString();
+}
+
 }  // namespace brenvik::ui

@@ -14,6 +14,7 @@ class QtClipboard final : public Clipboard {
     void clear() override;
     // Qt writes the platform's own line ends, so the text goes in with LF.
     void setText(const std::string& text) override;
+    std::string text() const override;
 };
 
 }  // namespace brenvik::ui

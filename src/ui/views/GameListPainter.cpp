@@ -65,12 +65,28 @@ void GameListPainter::Paint(QPainter& p, const GameListGeometry& geometry, const
         if (seg.dotted && area.intersects(toQRect(LinePixels(seg))))
             ViewColours::FillLine(p, seg, line);
 
-    if (options.graphVisible)
-        for (int row = 1; row <= 13; ++row) {
-            const Rect bar = geometry.Bar(row);
-            if (area.intersects(toQRect(geometry.BarBox(row))))
-                VoteBarPainter::Paint(p, bar, text.Vote(row), options.graphTextVisible);
+    const bool both = options.graphVisible && options.playerVisible;
+    for (int row = 1; row <= 13; ++row) {
+        if (!area.intersects(toQRect(geometry.BarBox(row)))) continue;
+        if (options.graphVisible)
+            VoteBarPainter::Paint(p, both ? geometry.PublicHalf(row) : geometry.Bar(row),
+                                  text.Vote(row), options.graphTextVisible);
+        if (!options.playerVisible) continue;
+        const Rect bar = both ? geometry.PlayerHalf(row) : geometry.Bar(row);
+        if (text.HasPlayer()) {
+            VoteBarPainter::Paint(p, bar, text.Player(row), options.graphTextVisible);
+            // A dark rule under the player's bar tells it from the public's.
+            p.fillRect(QRect(bar.x, bar.bottom(), bar.w, 1), QColor(64, 64, 64));
+        } else {
+            const QRect r = toQRect(bar).adjusted(0, -2, 0, 2);
+            p.fillRect(r, Qt::white);
+            p.save();
+            p.setFont(VoteBarPainter::TextFont());
+            p.setPen(QColor(96, 96, 96));
+            p.drawText(r, Qt::AlignCenter | Qt::TextSingleLine, QString::fromUtf8(PublicViewMark));
+            p.restore();
         }
+    }
 
     for (const LineSeg& seg : lines)
         if (!seg.dotted && area.intersects(toQRect(LinePixels(seg))))

@@ -18,7 +18,13 @@ class GameListPainter {
     struct Options {
         bool graphVisible = true;
         bool graphTextVisible = false;
+        // The player's probabilities: beside the public's bar (in the bar's right half), or
+        // alone where the public's bars are hidden; "p = q" without figures of the player's.
+        bool playerVisible = false;
     };
+
+    // What a player half says without figures.
+    static constexpr const char* PublicViewMark = "p = q";
 
     static QFont LabelFont();
     // `exposed` (view pixels) limits what is painted; empty paints everything.

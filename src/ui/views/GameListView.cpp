@@ -3,6 +3,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "window/ValueTexts.h"
+
 namespace brenvik::ui {
 
 GameListView::GameListView(QWidget* parent) : QWidget(parent), scale_(ViewScale::Screen()) {
@@ -60,12 +62,44 @@ void GameListView::setGraphVisible(bool visible) {
     if (visible == options_.graphVisible) return;
     options_.graphVisible = visible;
     updateBars();
+    refreshToolTip();
 }
 
 void GameListView::setGraphTextVisible(bool visible) {
     if (visible == options_.graphTextVisible) return;
     options_.graphTextVisible = visible;
     if (options_.graphVisible) updateBars();
+}
+
+void GameListView::setPlayer(const std::optional<PlayerFigures>& figures) {
+    GameListText next = text_;
+    next.SetPlayer(figures);
+    const bool changed = next.HasPlayer() != text_.HasPlayer() || [&] {
+        for (int row = 1; row <= 13; ++row)
+            if (next.Player(row) != text_.Player(row)) return true;
+        return false;
+    }();
+    text_ = std::move(next);
+    if (changed && options_.playerVisible) updateBars();
+    refreshToolTip();
+}
+
+void GameListView::setPlayerVisible(bool visible) {
+    if (visible == options_.playerVisible) return;
+    options_.playerVisible = visible;
+    updateBars();
+    refreshToolTip();
+}
+
+void GameListView::refreshToolTip() {
+    if (!options_.playerVisible) {
+        setToolTip(QString());
+    } else if (!text_.HasPlayer()) {
+        setToolTip(QString::fromUtf8(ValueTexts::PublicViewNote));
+    } else {
+        setToolTip(options_.graphVisible ? QStringLiteral("左: 投票率　右: 予想確率")
+                                         : QStringLiteral("予想確率"));
+    }
 }
 
 void GameListView::paintEvent(QPaintEvent* event) {

@@ -31,6 +31,10 @@ class GameListView : public QWidget {
     bool graphVisible() const { return options_.graphVisible; }
     void setGraphTextVisible(bool visible);
     bool graphTextVisible() const { return options_.graphTextVisible; }
+    // The player's figures (none: the public's view) and whether they are shown.
+    void setPlayer(const std::optional<PlayerFigures>& figures);
+    void setPlayerVisible(bool visible);
+    bool playerVisible() const { return options_.playerVisible; }
 
     const GameListText& text() const { return text_; }
     const GameListGeometry& geometry() const { return geometry_; }
@@ -42,6 +46,7 @@ class GameListView : public QWidget {
     void relayout(const GameListGeometry& next);
     void updateView(const Rect& r);
     void updateBars();
+    void refreshToolTip();
 
     GameListGeometry geometry_{2, true};
     GameListText text_;
