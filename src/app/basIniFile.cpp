@@ -34,6 +34,11 @@ constexpr KeyInfo textKey(const char* name, std::string Settings::*m) {
     return {name, KeyType::Text, nullptr, nullptr, nullptr, nullptr, m, 0, nullptr};
 }
 
+constexpr KeyInfo extensionKey(KeyInfo k) {
+    k.writtenOnlyWhenOn = true;
+    return k;
+}
+
 // The version as the file's second line shows it: "1.00", "1.05.3".
 std::string versionText() {
     char minor[8];
@@ -96,7 +101,6 @@ const std::vector<KeyInfo>& Keys() {
         booleanKey("AppTopWindow", &Settings::AppTopWindow, false),
         booleanKey("AppVoteGraph", &Settings::AppVoteGraph, true),
         booleanKey("AppVoteGraphText", &Settings::AppVoteGraphText, false),
-        booleanKey("AppPlayerGraph", &Settings::AppPlayerGraph, false),
         byteKey("CopyHeader", &Settings::CopyHeader, 1, "ヘッダを表示"),
         byteKey("CopyMoney", &Settings::CopyMoney, 1, "金額を表示"),
         byteKey("CopyGameNo", &Settings::CopyGameNo, 1, "試合番号を表示"),
@@ -112,6 +116,7 @@ const std::vector<KeyInfo>& Keys() {
                 "インターネット接続時に警告する"),
         textKey("WindowMoney", &Settings::WindowMoney),
         textKey("WindowMoneyColumn", &Settings::WindowMoneyColumn),
+        extensionKey(booleanKey("AppPlayerGraph", &Settings::AppPlayerGraph, false)),
     };
     return keys;
 }
@@ -217,6 +222,7 @@ std::string IniFileText() {
                                            {"WindowMoney", ";[Window]"}};
     bool first = true;
     for (const auto& k : Keys()) {
+        if (k.writtenOnlyWhenOn && !(s.*k.booleanMember)) continue;
         for (const auto& sec : sections) {
             if (std::string_view(k.name) != sec.firstKey) continue;
             if (!first) line("");

@@ -49,6 +49,9 @@ struct KeyInfo {
     int32_t defaultValue;
     // Caption of the options dialog's check box for the twelve byte keys, else nullptr.
     const char* optionCaption;
+    // Keys newer than the file's classic layout are written after it, and only when on, so a
+    // file of a user who never turned them on keeps that layout line for line.
+    bool writtenOnlyWhenOn = false;
 };
 const std::vector<KeyInfo>& Keys();
 

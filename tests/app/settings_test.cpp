@@ -65,8 +65,8 @@ TEST_F(Settings, DefaultsComeFromTheTable) {
             EXPECT_EQ(k.type, ini::KeyType::Byte) << k.name;
         }
     EXPECT_EQ(captions, 12);
-    EXPECT_STREQ(ini::Keys()[12].optionCaption, "前後の[ ]を表示");
-    EXPECT_STREQ(ini::Keys()[17].optionCaption, "インターネット接続時に警告する");
+    EXPECT_STREQ(ini::Keys()[11].optionCaption, "前後の[ ]を表示");
+    EXPECT_STREQ(ini::Keys()[16].optionCaption, "インターネット接続時に警告する");
 }
 
 TEST_F(Settings, MissingFileKeepsTheDefaults) {
@@ -89,6 +89,22 @@ TEST_F(Settings, WritesTheExactLayout) {
     EXPECT_EQ(ini::IniFileText(), readFixture("Brenvik.ini"));
     EXPECT_EQ(ini::IniFilePath(), home.str() + "/SysData/Brenvik.ini");
     EXPECT_TRUE(rec.boxes.empty());
+}
+
+// The player's bars switch is newer than the layout: written after it, and only when on.
+TEST_F(Settings, ThePlayerGraphSwitchFollowsTheLayoutOnlyWhenOn) {
+    s.AppViewType = 3;
+    s.AppTopWindow = true;
+    s.CopyMoney = 0;
+    s.WindowMoneyColumn = "60,45,300";
+    s.AppPlayerGraph = true;
+    EXPECT_EQ(ini::IniFileText(), readFixture("Brenvik.ini") + "AppPlayerGraph = True\r\n");
+    home.write("SysData/Brenvik.ini", "");
+    ASSERT_TRUE(ini::SaveIniFile());
+    ini::MemoryInitialize();
+    ASSERT_FALSE(s.AppPlayerGraph);
+    ASSERT_TRUE(ini::LoadIniData());
+    EXPECT_TRUE(s.AppPlayerGraph);
 }
 
 TEST_F(Settings, WrittenFileReadsBackTheSameValues) {
