@@ -363,7 +363,7 @@ TEST_F(MultiPageTest, Screenshots) {
     save(w, "main_page0_enlarged");
     w.menu().mnuView_Mark->trigger();
     shot = save(w, "main_page1_mark");
-    EXPECT_EQ(w.page(), 1);
+    EXPECT_TRUE(sheet->isVisible());
     test::ExpectSheetShows(shot, test::OffsetIn(*sheet, w), sheet->geometry(), marked,
                            SheetKind::Marking);
 }
