@@ -20,6 +20,19 @@ if(BRENVIK_SANITIZE)
     $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
 endif()
 
+# What a test run under the sanitizers needs in its environment: stop at the first report, and
+# leak checking on, with the leaks Qt and the system libraries leave at exit listed in
+# lsan.supp. The tests' CMake files add it to every test; CI exports the same for the test
+# discovery that runs during the build.
+set(BRENVIK_SANITIZER_SUPPRESSIONS ${CMAKE_CURRENT_LIST_DIR}/lsan.supp)
+set(BRENVIK_TEST_ENVIRONMENT)
+if(BRENVIK_SANITIZE)
+  set(BRENVIK_TEST_ENVIRONMENT
+    "ASAN_OPTIONS=detect_leaks=1:abort_on_error=1"
+    "LSAN_OPTIONS=suppressions=${BRENVIK_SANITIZER_SUPPRESSIONS}:print_suppressions=0"
+    "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+endif()
+
 # brenvik_core_library(NAME SOURCES... DEPS ...): one static library per core subsystem folder.
 function(brenvik_core_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})

@@ -16,11 +16,11 @@ std::string toLf(const std::string& text) {
     return o;
 }
 
-StreamMessages::StreamMessages(std::ostream& err) : err_(err) {
+StreamMessages::StreamMessages(std::ostream& err) : err_(err), previous_(&messages()) {
     setMessages(this);
 }
 StreamMessages::~StreamMessages() {
-    setMessages(nullptr);
+    setMessages(previous_);
 }
 
 void StreamMessages::show(MessageIcon, const std::string&, const std::string& text) {

@@ -6,7 +6,8 @@
 namespace brenvik::cli {
 
 // Message boxes of the command line: the text on standard error, line breaks as LF.
-// Questions are answered No, since nobody is there to answer.
+// Questions are answered No, since nobody is there to answer. The boxes installed before come
+// back when it ends (a caller's own, or the tests').
 class StreamMessages final : public Messages {
   public:
     explicit StreamMessages(std::ostream& err);
@@ -17,6 +18,7 @@ class StreamMessages final : public Messages {
 
   private:
     std::ostream& err_;
+    Messages* previous_;
     int shown_ = 0;
 };
 

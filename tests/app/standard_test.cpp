@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "app/AppInfo.h"
 #include "app/Screen.h"
 #include "app/basStandard.h"
 
@@ -44,8 +43,8 @@ TEST(BasStandard, PathPieces) {
 }
 
 TEST(BasStandard, VersionTextAndWeekday) {
-    EXPECT_EQ(basStandard::AppVersionText(), std::to_string(app::VersionMajor) + ".0" +
-                                                 std::to_string(app::VersionMinor));
+    // The project's version 1.0.0: the minor number in two digits, no revision while it is 0.
+    EXPECT_EQ(basStandard::AppVersionText(), "1.00");
     // 2026-12-06 is a Sunday.
     const char* const expected[] = {"日", "月", "火", "水", "木", "金", "土"};
     for (int i = 0; i < 7; ++i)

@@ -2,6 +2,7 @@
 // generated files, and its peak memory is measured.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -104,6 +105,21 @@ TEST_F(BoundedCost, ASmallLibraryFileOfHugeCompositesIsRefused) {
     EXPECT_NE(r.err.find("多重理論の組合せが多すぎます\nFile:" + path), std::string::npos) << r.err;
     EXPECT_NE(r.err.find(path + "ファイルが壊れています\n"), std::string::npos) << r.err;
     expectPeakBelow(r, 300 * MiB);
+}
+
+TEST_F(BoundedCost, TheTypeCheckReadsOnlyTheStartOfAHugeFirstLine) {
+    // 100 MB of NULs without a line end (a sparse file: no disk is spent on it), against a
+    // small file that is no data file either: opening either costs the same.
+    const std::string small = file("small.kvr", "a\r\nb\r\nc\r\nd\r\ne\r\nf\r\ng\r\nh\r\n");
+    const std::string huge = file("huge.kvr", "");
+    std::filesystem::resize_file(huge, 100'000'000);
+    const test::ChildRun base = cli({"open", small});
+    const test::ChildRun r = cli({"open", huge});
+    for (const test::ChildRun* run : {&base, &r}) {
+        EXPECT_EQ(run->exitCode, 1);
+        EXPECT_EQ(run->err, "Brenvikのファイルではありません。\n");
+    }
+    expectPeakBelow(r, base.peakRssKb + 16 * MiB);
 }
 
 }  // namespace

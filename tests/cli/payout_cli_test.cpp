@@ -6,8 +6,6 @@
 #include "files/FilesSupport.h"
 #include "files/clsTFileKVR.h"
 #include "lottery/clsTotoNo.h"
-#include "official/clsXmlVote.h"
-#include "payout/MoneyListModel.h"
 #include "support/Recorders.h"
 
 namespace brenvik {
@@ -47,11 +45,6 @@ VoteRecord votes() {
 // The final vote status of round 1201, as the cache keeps it.
 std::string finalVoteFile() {
     return std::string(BRENVIK_TEST_DATA_DIR) + "/official/pages/vote_final/expected.xml";
-}
-VoteRecord finalVote() {
-    clsXmlVote xml;
-    EXPECT_TRUE(xml.XmlLoad(finalVoteFile()));
-    return xml.Vote();
 }
 
 std::vector<std::string> split(const std::string& text, char sep) {
@@ -112,18 +105,13 @@ TEST_F(PayoutCli, PayoutPrintsColumns0To23OfEverySingle) {
     Outcome r = run({"payout", path});
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(r.err, "");
-    const auto lines = split(r.out, '\n');
-    ASSERT_EQ(lines.size(), 2u);
-    MoneyListModel list;
-    list.Fill(finalVote(), singles, MoneyListModel::AllPossible());
-    for (std::size_t i = 0; i < 2; ++i) {
-        const auto cells = split(lines[i], '\t');
-        ASSERT_EQ(cells.size(), 24u);
-        for (int32_t c = 0; c < 24; ++c)
-            EXPECT_EQ(cells[static_cast<std::size_t>(c)], list.Text(static_cast<int32_t>(i), c));
-    }
-    EXPECT_EQ(split(lines[1], '\t')[1], "0");
-    EXPECT_EQ(split(lines[1], '\t')[17], "1");
+    // Number, the 13 outcomes, the 1等, 2等 and 3等 estimates of round 1201's final votes,
+    // the matches lost so far, the counts of "1", "0" and "2", and the favourite counts.
+    EXPECT_EQ(r.out,
+              "1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t1\t5,893,997\t51,077\t4,828\t1\t13\t0\t0"
+              "\t9\t4\t4\n"
+              "2\t0\t2\t1\t0\t2\t1\t0\t2\t1\t0\t2\t1\t0\t25,718,279,515\t83,334,370\t2,904,579"
+              "\t1\t4\t5\t4\t4\t4\t9\n");
 
     // With a result, column 17 counts the matches already lost.
     r = run({"payout", path, "1111111111---"});

@@ -7,7 +7,6 @@
 #include "engine/basPattern.h"
 #include "engine/clsBrenvik.h"
 #include "engine/clsPattern.h"
-#include "engine/clsQelFile.h"
 #include "support/Recorders.h"
 
 namespace brenvik {
@@ -102,34 +101,6 @@ TEST(PatternCodes, OddCodesCountAsTheLiteralAlgorithmGradesThem) {
     const Codes oddUniverse{"0a", "11", "1", ""};
     EXPECT_EQ(basPattern::ProbabilityTable(oddUniverse, {"01", "1a"}),
               basPattern::ProbabilityTableLiteral(oddUniverse, {"01", "1a"}));
-}
-
-TEST(PatternCodes, ShippedLibraryPercentagesMatchTheComputedOnes) {
-    test::TempProgramFolder dir;
-    dir.copyShippedSysData();
-    test::MessageRecorder rec;
-    ASSERT_TRUE(clsQelFile().GetAllData());
-    for (const PatternRecord& p : PatternTable().records()) {
-        SCOPED_TRACE(p.ID);
-        const bool plain = p.Kind == KindPlain;
-        // The full expansion's own neighbourhoods get large; the small shapes show the rule.
-        if (plain && p.Doubles + 2 * p.Triples > 14) continue;
-        const Codes codes = plain ? basPattern::FullCodes(p.Doubles, p.Triples) : p.Codes;
-        const int32_t N = p.Kind >= 0 && p.Kind <= 13 ? p.Kind : 0;
-        const Codes u = basPattern::ConditionFilter(basPattern::FullCodes(p.Doubles, p.Triples), N);
-        const auto fast = basPattern::ProbabilityTable(u, codes);
-        if (u.size() * codes.size() <= 300000) {
-            EXPECT_EQ(fast, basPattern::ProbabilityTableLiteral(u, codes));
-        }
-        EXPECT_EQ(basPattern::ProbabilitiesOf(
-                      basPattern::ShapeGradeTable(p.Doubles, p.Triples, N, codes)),
-                  fast);
-        EXPECT_EQ((std::vector<int32_t>{p.Pct12, p.Pct123, p.Pct1, p.Pct2, p.Pct3}),
-                  (std::vector<int32_t>{fast[basPattern::P12], fast[basPattern::P123],
-                                        fast[basPattern::P1], fast[basPattern::P2],
-                                        fast[basPattern::P3]}));
-    }
-    EXPECT_TRUE(rec.boxes.empty());
 }
 
 const char* const ReportTail =

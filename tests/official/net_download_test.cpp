@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <thread>
 
@@ -226,27 +228,47 @@ TEST_F(Download, BodyAboveTheCapIsAFailedDownload) {
     EXPECT_FALSE(net.LastError().empty());
 }
 
+// Where a time-out is the behaviour, the bounds are loose: a time-out cannot fire before its
+// time, and on a busy machine it may fire well after it; ten times the time-out is the limit.
+using Clock = std::chrono::steady_clock;
+constexpr auto OneSecond = std::chrono::milliseconds(1000);
+constexpr auto TenTimesOneSecond = std::chrono::milliseconds(10000);
+
+// Servers that stall hold back until the test lets them go, rather than for a fixed time.
+struct Release {
+    std::atomic<bool> released{false};
+    // Waits up to a minute, in small steps, for the test to let go.
+    void wait() const {
+        for (int i = 0; i < 6000 && !released; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+};
+
 TEST_F(Download, SlowServerTimesOutWhileTheWindowStaysAlive) {
+    Release release;
     LoopbackServer server;
-    server.handle("/slow", [](const httplib::Request&, httplib::Response& res) {
-        res.set_chunked_content_provider("text/plain", [](size_t offset, httplib::DataSink& sink) {
-            if (offset > 0) {
-                // Then nothing for longer than the receive time-out.
-                std::this_thread::sleep_for(std::chrono::milliseconds(2500));
-                sink.done();
-                return true;
-            }
-            return sink.write("first", 5);
-        });
+    server.handle("/slow", [&release](const httplib::Request&, httplib::Response& res) {
+        res.set_chunked_content_provider("text/plain",
+                                         [&release](size_t offset, httplib::DataSink& sink) {
+                                             if (offset > 0) {
+                                                 // Then nothing until the client has given up.
+                                                 release.wait();
+                                                 sink.done();
+                                                 return true;
+                                             }
+                                             return sink.write("first", 5);
+                                         });
     });
     TrustingTransport transport;
     clsWinInet net;
     net.ReceiveTimeout(1);
     std::string bytes;
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = Clock::now();
     EXPECT_EQ(net.GetHttpData(server.url("/slow"), bytes, "", nullptr), 0);
-    const auto took = std::chrono::steady_clock::now() - start;
-    EXPECT_LT(took, std::chrono::milliseconds(2400));
+    const auto took = Clock::now() - start;
+    release.released = true;
+    EXPECT_GE(took, OneSecond - std::chrono::milliseconds(50));
+    EXPECT_LT(took, TenTimesOneSecond);
     EXPECT_TRUE(bytes.empty());  // a partial page is no page
     EXPECT_FALSE(net.LastError().empty());
     // The window was repainted while nothing arrived.
@@ -255,8 +277,8 @@ TEST_F(Download, SlowServerTimesOutWhileTheWindowStaysAlive) {
 }
 
 // A server that sends a byte every 100 ms: never slow enough for the receive time-out, and
-// with 50 bytes never done within the tests' limits.
-void trickle(LoopbackServer& server, const std::string& path, std::size_t bytes) {
+// never done (it ends when the client has gone).
+void trickle(LoopbackServer& server, const std::string& path, std::size_t bytes = SIZE_MAX) {
     server.handle(path, [bytes](const httplib::Request&, httplib::Response& res) {
         res.set_chunked_content_provider(
             "text/plain", [bytes](size_t offset, httplib::DataSink& sink) {
@@ -272,14 +294,16 @@ void trickle(LoopbackServer& server, const std::string& path, std::size_t bytes)
 
 TEST_F(Download, AWholeDownloadEndsAtItsTimeLimit) {
     LoopbackServer server;
-    trickle(server, "/trickle", 50);
+    trickle(server, "/trickle");
     TrustingTransport transport;
     clsWinInet net;
     net.TotalTimeout(1);
     std::string bytes;
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = Clock::now();
     EXPECT_EQ(net.GetHttpData(server.url("/trickle"), bytes, "", nullptr), 0);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(3000));
+    const auto took = Clock::now() - start;
+    EXPECT_GE(took, OneSecond - std::chrono::milliseconds(50));
+    EXPECT_LT(took, TenTimesOneSecond);
     EXPECT_TRUE(bytes.empty());
     EXPECT_FALSE(net.LastError().empty());
     EXPECT_FALSE(window.opened);
@@ -287,15 +311,17 @@ TEST_F(Download, AWholeDownloadEndsAtItsTimeLimit) {
 
 TEST_F(Download, TheStopButtonEndsTheTransferAsAFailedDownload) {
     LoopbackServer server;
-    trickle(server, "/trickle", 50);
+    trickle(server, "/trickle");
     trickle(server, "/short", 5);
     TrustingTransport transport;
     window.cancelAfterTicks = 3;
     clsWinInet net;
+    // Only a safety net: without the stop the transfer would run to this limit.
+    net.TotalTimeout(60);
     std::string bytes;
-    const auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(net.GetHttpData(server.url("/trickle"), bytes, "", nullptr), 0);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(3000));
+    // The transfer ends at the first look at the button after it was pressed.
+    EXPECT_EQ(window.ticks, 3);
     EXPECT_TRUE(bytes.empty());
     EXPECT_FALSE(net.LastError().empty());
     EXPECT_FALSE(window.opened);

@@ -227,17 +227,21 @@ TEST(CliPrint, ADataFilePrintsTheSinglesOfItsMultiAndPattern) {
 TEST(CliPrint, AnyNumberOfPagesPrintsInBoundedMemory) {
     test::TempProgramFolder home;
     home.copyShippedSysData();
-    // 354,294 singles (a plain multi of one double and eleven triples): 35,430 sheets.
-    const std::string multi = "120,123,123,123,123,123,123,123,123,123,123,123,200";
+    // 354,294 singles (a plain multi of one double and eleven triples): 35,430 sheets. Under
+    // the sanitizers, where the memory figure means nothing and each page costs many times as
+    // much, 486 singles (one double and five triples) in 49 sheets.
+    const bool sanitized = test::sanitizedBuild();
+    const std::string multi = sanitized ? "120,123,123,123,123,123,200,200,200,200,200,200,200"
+                                        : "120,123,123,123,123,123,123,123,123,123,123,123,200";
+    const std::string id = sanitized ? "10599001" : "11199001";
     const std::string kvr = home.str() + "/all.kvr";
     const std::string env = "BRENVIK_HOME=" + home.str();
-    ASSERT_EQ(test::runChild({BRENVIK_CLI_PATH, "save-kvr", multi, "11199001", "1201", kvr}, {env})
-                  .exitCode,
-              0);
+    ASSERT_EQ(
+        test::runChild({BRENVIK_CLI_PATH, "save-kvr", multi, id, "1201", kvr}, {env}).exitCode, 0);
     const test::ChildRun run =
         test::runChild({BRENVIK_CLI_PATH, "print", kvr, home.str() + "/all.pdf"}, {env});
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(pdfPages(home.str() + "/all.pdf"), 35430);
+    EXPECT_EQ(pdfPages(home.str() + "/all.pdf"), sanitized ? 49 : 35430);
     if (!test::sanitizedBuild()) {
         EXPECT_LT(run.peakRssKb, 300 * 1024);
     }

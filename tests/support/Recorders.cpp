@@ -13,11 +13,11 @@
 
 namespace brenvik::test {
 
-MessageRecorder::MessageRecorder() {
+MessageRecorder::MessageRecorder() : previous_(&messages()) {
     setMessages(this);
 }
 MessageRecorder::~MessageRecorder() {
-    setMessages(nullptr);
+    setMessages(previous_);
 }
 
 void MessageRecorder::show(MessageIcon icon, const std::string& title, const std::string& text) {

@@ -19,7 +19,8 @@ struct RecordedMessage {
     bool question = false;
 };
 
-// Installs itself as the message boxes for its lifetime and records every box.
+// Installs itself as the message boxes for its lifetime and records every box; the boxes
+// installed before it (the failing ones every test starts with) come back afterwards.
 class MessageRecorder final : public Messages {
   public:
     MessageRecorder();
@@ -32,6 +33,9 @@ class MessageRecorder final : public Messages {
 
     std::vector<RecordedMessage> boxes;
     std::deque<bool> answers;
+
+  private:
+    Messages* previous_;
 };
 
 class BusyRecorder final : public BusyPointer {

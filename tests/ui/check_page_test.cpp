@@ -144,25 +144,50 @@ TEST_F(CheckPageTest, TheDownloadButtonShowsTheWinningsOfACachedResult) {
     EXPECT_TRUE(w.state().counts().Complete);
 }
 
-// Pictures of pages 2 and 3 in both draw sizes for a person to look at.
+// Pictures of pages 2 and 3 in both draw sizes for a person to look at, each checked for the
+// singles, the result and the counts it shows.
 TEST_F(CheckPageTest, Screenshots) {
     auto save = [](QWidget& w, const char* name) {
-        test::SaveScreenshot(w, QString::fromUtf8(name));
+        return test::SaveScreenshot(w, QString::fromUtf8(name));
+    };
+    // Single n of the file picks "2" in match (n - 1) % 13 + 1 and "1" in the others.
+    auto single = [](int n) {
+        MultiMarks m{};
+        for (int match = 1; match <= 13; ++match)
+            m[static_cast<std::size_t>(
+                clsDrawMultiMenu::CellIndex(match == (n - 1) % 13 + 1 ? 2 : 1, match))] = 2;
+        return m;
     };
     frmMain w;
     w.show();
     openSingles(w);
-    save(w, "main_page2_standard");
+    SinglesView* singles = w.singlesPage()->singles();
+    QImage shot = save(w, "main_page2_standard");
+    test::ExpectSinglesShow(shot, test::OffsetIn(*singles, w), singles->geometry(), single);
     w.imgMenu_Click(3);
     MarkSheetView* sheet = w.checkPage()->resultSheet();
     for (int m = 1; m <= 9; ++m) clickCell(sheet, 1, m);
     clickCell(sheet, 2, 10, Qt::RightButton);
     w.checkPage()->prizeBox(4)->click();
-    save(w, "main_page3_standard");
+    // Results "1" in matches 1 to 9 and "2" in match 10, 11 to 13 still to come: singles 10
+    // and 23 (their "2" in match 10) win 1等; 11 to 13, 24 and 25 miss match 10 only, 2等; the
+    // others miss match 10 and their own "2", 3等.
+    const std::array<QString, 4> prize = w.checkPage()->prize()->lines();
+    EXPECT_EQ(prize[0].toStdString(), "１等  　　２口");
+    EXPECT_EQ(prize[1].toStdString(), "２等  　　５口");
+    EXPECT_EQ(prize[2].toStdString(), "３等  　１８口");
+    shot = save(w, "main_page3_standard");
+    test::ExpectSheetShows(shot, test::OffsetIn(*sheet, w), sheet->geometry(), sheet->marks(),
+                           SheetKind::Result);
     w.menu().mnuView_Nomal->trigger();
-    save(w, "main_page3_enlarged");
+    shot = save(w, "main_page3_enlarged");
+    EXPECT_EQ(sheet->drawSize(), 1);
+    test::ExpectSheetShows(shot, test::OffsetIn(*sheet, w), sheet->geometry(), sheet->marks(),
+                           SheetKind::Result);
     w.imgMenu_Click(2);
-    save(w, "main_page2_enlarged");
+    shot = save(w, "main_page2_enlarged");
+    EXPECT_EQ(singles->drawSize(), 1);
+    test::ExpectSinglesShow(shot, test::OffsetIn(*singles, w), singles->geometry(), single);
 }
 
 }  // namespace

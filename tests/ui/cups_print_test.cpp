@@ -202,13 +202,7 @@ TEST_F(CupsPrintTest, SinglesAndTestPrintThroughAPdfQueue) {
     boxes.boxes.clear();
     w.cmdPrint->click();
     ASSERT_EQ(boxes.boxes.size(), 1u);
-    PrintJob job;
-    job.printerName = queue;
-    job.pages.emplace_back();
-    std::string backEnd;
-    ASSERT_FALSE(PrintJobToPrinter(job, backEnd));
-    EXPECT_EQ(boxes.boxes[0].text, backEnd);
-    EXPECT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_EQ(boxes.boxes[0].text, "プリンタが見つかりません。" + queue);
     EXPECT_EQ(cups.Pdfs().size(), 2u);
     w.close();
 }

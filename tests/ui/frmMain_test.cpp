@@ -194,7 +194,7 @@ TEST_F(MainWindowTest, VersionItemOpensTheAboutBoxWithTheVersion) {
         if (QWidget* m = QApplication::activeModalWidget()) m->close();
     });
     w.menu().mnuHelp_Version->trigger();
-    EXPECT_EQ(version, "Version " + basStandard::AppVersionText() + " [Final Version]");
+    EXPECT_EQ(version, "Version 1.00 [Final Version]");
     EXPECT_TRUE(boxes.boxes.empty());
 }
 

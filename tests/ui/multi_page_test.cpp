@@ -380,27 +380,45 @@ TEST_F(MultiPageTest, TheToolsOpenTheirWindowsWithThePrediction) {
 }
 
 // Pictures of the window for a person to look at: pages 0 and 1 in the three sizes, with a
-// cached round, its vote bars and a marked multi with its pattern list.
+// cached round, its vote bars and a marked multi with its pattern list; each checked for the
+// marks it shows.
 TEST_F(MultiPageTest, Screenshots) {
     auto save = [](QWidget& w, const char* name) {
-        test::SaveScreenshot(w, QString::fromUtf8(name));
+        return test::SaveScreenshot(w, QString::fromUtf8(name));
     };
     basIniFile::values().AppVoteGraphText = true;
     frmMain w;
     w.show();
     save(w, "main_page0_standard");
     w.imgMenu_Click(1);
-    save(w, "main_page1_standard_empty");
     MarkSheetView* sheet = w.multiPage()->sheet();
+    QImage shot = save(w, "main_page1_standard_empty");
+    test::ExpectSheetShows(shot, test::OffsetIn(*sheet, w), sheet->geometry(), MultiMarks{},
+                           SheetKind::Marking);
     for (int m = 1; m <= 13; ++m) clickCell(sheet, m % 3 == 0 ? 0 : 1, m);
     clickCell(sheet, 2, 4);
-    save(w, "main_page1_standard");
+    // A click marks a cell black: "1" in most matches, "0" in 3, 6, 9, 12, and "2" as well
+    // in match 4, a double.
+    MultiMarks marked{};
+    for (int m = 1; m <= 13; ++m)
+        marked[static_cast<std::size_t>(clsDrawMultiMenu::CellIndex(m % 3 == 0 ? 0 : 1, m))] = 2;
+    marked[static_cast<std::size_t>(clsDrawMultiMenu::CellIndex(2, 4))] = 2;
+    EXPECT_EQ(sheet->marks(), marked);
+    shot = save(w, "main_page1_standard");
+    test::ExpectSheetShows(shot, test::OffsetIn(*sheet, w), sheet->geometry(), marked,
+                           SheetKind::Marking);
     w.menu().mnuView_Nomal->trigger();
-    save(w, "main_page1_enlarged");
+    shot = save(w, "main_page1_enlarged");
+    EXPECT_EQ(sheet->drawSize(), 1);
+    test::ExpectSheetShows(shot, test::OffsetIn(*sheet, w), sheet->geometry(), marked,
+                           SheetKind::Marking);
     w.imgMenu_Click(0);
     save(w, "main_page0_enlarged");
     w.menu().mnuView_Mark->trigger();
-    save(w, "main_page1_mark");
+    shot = save(w, "main_page1_mark");
+    EXPECT_TRUE(sheet->isVisible());
+    test::ExpectSheetShows(shot, test::OffsetIn(*sheet, w), sheet->geometry(), marked,
+                           SheetKind::Marking);
 }
 
 }  // namespace

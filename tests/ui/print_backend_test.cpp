@@ -144,7 +144,7 @@ TEST(QtPrinterBackend, InstalledPrintersAreListedByName) {
         job.printerName = "no-such-printer";
         std::string error;
         EXPECT_FALSE(PrintJobToPrinter(job, error));
-        EXPECT_FALSE(error.empty());
+        EXPECT_EQ(error, "プリンタが見つかりません。no-such-printer");
     }
 }
 

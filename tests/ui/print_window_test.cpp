@@ -129,10 +129,7 @@ TEST_F(PrintWindowTest, AMissingPrinterGivesTheBackEndsMessageOnly) {
     frmPrint w(nullptr, singles(12));
     w.cmdPrint->click();
     ASSERT_EQ(boxes.boxes.size(), 1u);  // one box for the first job, then printing stops
-    PrintJob job;
-    job.printerName = "brenvik-no-such-printer";
-    std::string expected;
-    ASSERT_FALSE(PrintJobToPrinter(job, expected));
+    const std::string expected = "プリンタが見つかりません。brenvik-no-such-printer";
     EXPECT_EQ(boxes.boxes[0].text, expected);
     EXPECT_NE(boxes.boxes[0].title.find("frmPrint / cmdPrint_Click"), std::string::npos);
 

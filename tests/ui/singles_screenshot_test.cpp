@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QLabel>
 #include <QPushButton>
 
 #include "Screenshots.h"
@@ -19,13 +20,25 @@
 namespace brenvik::ui {
 namespace {
 
-// Pictures of the singles and check pages for a person to look at; the tests check only that
-// they were saved.
+// Pictures of the singles and check pages for a person to look at, each checked for what it
+// shows.
+using test::OffsetIn;
+using test::PixelsLike;
 using test::SaveScreenshot;
 using test::ScreenshotPath;
 
 QRect toQ(const Rect& r) {
     return {r.x, r.y, r.w, r.h};
+}
+
+bool blue(QColor c) {
+    return c.blue() > 180 && c.red() < 140 && c.green() < 170;
+}
+bool red(QColor c) {
+    return c.red() > 180 && c.green() < 140 && c.blue() < 140;
+}
+bool green(QColor c) {
+    return c.green() > 130 && c.red() < 110 && c.blue() < 130;
 }
 
 void whitePage(QWidget& page, QSize size) {
@@ -64,14 +77,25 @@ TEST_F(SinglesScreenshots, SinglesPages) {
         auto* view = new SinglesView(&page);
         view->setDrawSize(size);
         view->move(0, 5);
+        const QPoint at = OffsetIn(*view, page);
+        // Page 3 of 25: singles 21 to 25, then five empty columns.
         view->setSingles(25, singleMarks);
         view->MovePage(3);
-        SaveScreenshot(page, QStringLiteral("singles_%1_25_page3").arg(size));
+        QImage shot = SaveScreenshot(page, QStringLiteral("singles_%1_25_page3").arg(size));
+        EXPECT_EQ(view->paging().Page(), 3);
+        test::ExpectSinglesShow(shot, at, view->geometry(), [](int slot) {
+            return slot <= 5 ? singleMarks(20 + slot) : MultiMarks{};
+        });
+        // The last page of 3^13: singles 1,594,321 to 1,594,323.
         view->setSingles(1594323, singleMarks);
         view->MovePage(159433);
-        SaveScreenshot(page, QStringLiteral("singles_%1_last_of_1594323").arg(size));
+        shot = SaveScreenshot(page, QStringLiteral("singles_%1_last_of_1594323").arg(size));
+        test::ExpectSinglesShow(shot, at, view->geometry(), [](int slot) {
+            return slot <= 3 ? singleMarks(1594320 + slot) : MultiMarks{};
+        });
         view->Clear();
-        SaveScreenshot(page, QStringLiteral("singles_%1_empty").arg(size));
+        shot = SaveScreenshot(page, QStringLiteral("singles_%1_empty").arg(size));
+        test::ExpectSinglesShow(shot, at, view->geometry(), [](int) { return MultiMarks{}; });
     }
 }
 
@@ -91,6 +115,10 @@ TEST_F(SinglesScreenshots, CheckPages) {
     }
     clsCheckLogic check;
     const GradingCounts counts = check.Grade(singles, result, {true, true, true, true, true});
+    // Every single picks "1" for matches 1 to 7 and "1" or "0" for match 8: each misses
+    // matches 3 and 8 and has 11 hits, 3等; matches 9 to 13 are still to come.
+    EXPECT_EQ(counts.Counts, (std::array<int32_t, 5>{0, 0, 40, 0, 0}));
+    EXPECT_FALSE(counts.Complete);
 
     for (int size : {1, 2}) {
         check.Paging().TopPage();
@@ -125,24 +153,76 @@ TEST_F(SinglesScreenshots, CheckPages) {
         auto* money = new QPushButton(QStringLiteral("推定"), &page);
         money->setEnabled(false);
         money->setGeometry(toQ(l.cmdMoney));
-        SaveScreenshot(page, QStringLiteral("check_%1").arg(size));
+        // Column 1 of each page: match 1 a hit in blue, void match 4 a hit, match 3 a miss in
+        // red, match 9 not played yet (white), the grade "3" in green.
+        auto expectColumnOne = [&](const QImage& shot, const char* number) {
+            EXPECT_EQ(grid->shownPage().cells[0][0].text, QString::fromUtf8(number));
+            const QPoint o = OffsetIn(*grid, page);
+            auto cell = [&](int row) { return toQ(grid->geometry().Cell(1, row)).translated(o); };
+            EXPECT_GT(PixelsLike(shot, cell(2), blue), 20);
+            EXPECT_GT(PixelsLike(shot, cell(5), blue), 20);
+            EXPECT_GT(PixelsLike(shot, cell(4), red), 20);
+            for (auto looks : {blue, red, green}) EXPECT_EQ(PixelsLike(shot, cell(10), looks), 0);
+            EXPECT_GT(PixelsLike(shot, cell(15), green), 20);
+        };
+        QImage shot = SaveScreenshot(page, QStringLiteral("check_%1").arg(size));
+        expectColumnOne(shot, "1");
+        // The result sheet shows the result's marks.
+        test::ExpectSheetShows(shot, OffsetIn(*sheet, page), sheet->geometry(), result,
+                               SheetKind::Result);
         grid->PageMove(4);
-        SaveScreenshot(page, QStringLiteral("check_%1_last").arg(size));
+        shot = SaveScreenshot(page, QStringLiteral("check_%1_last").arg(size));
+        expectColumnOne(shot, "31");
     }
 }
 
+// The figures a winnings window shows, from 1等 to the carry-over, and whether its picture
+// shows red (the balance of a loss) in the balance.
+struct Figures {
+    std::vector<std::string> texts;
+    bool redBalance = false;
+};
+Figures figuresOf(frmResult& form) {
+    const QImage shot = SaveScreenshot(form, QStringLiteral("result_%1").arg(form.objectName()));
+    Figures f;
+    for (const char* name :
+         {"lblMoney(1)", "lblMoney(2)", "lblMoney(3)", "lblCount(1)", "lblCount(2)", "lblCount(3)",
+          "lblGetMoney(1)", "lblGetMoney(2)", "lblGetMoney(3)", "lblGetMoneyTotal(0)",
+          "lblGetMoneyTotal(1)", "lblNextMoney"}) {
+        const QLabel* label = form.findChild<QLabel*>(QString::fromUtf8(name));
+        f.texts.push_back(label ? label->text().toStdString() : std::string("missing ") + name);
+    }
+    if (const QLabel* balance = form.findChild<QLabel*>(QStringLiteral("lblGetMoneyTotal(1)")))
+        f.redBalance =
+            PixelsLike(shot, balance->rect().translated(OffsetIn(*balance, form)), red) > 5;
+    return f;
+}
+
 TEST_F(SinglesScreenshots, WinningsWindow) {
-    frmResult::SetShowHook(
-        [](frmResult& form) { SaveScreenshot(form, QStringLiteral("result_none")); });
+    // Round 1201 has no cached result: no prize, 1 + 3 winners of 100 singles cost 10,000.
+    Figures none;
+    frmResult::SetShowHook([&none](frmResult& form) {
+        form.setObjectName(QStringLiteral("none"));
+        none = figuresOf(form);
+    });
     QWidget owner;
     frmResult::ShowForm(&owner, 1201, {0, 1, 3, 10, 86});
+    EXPECT_EQ(none.texts, (std::vector<std::string>{"0", "0", "0", "0", "1", "3", "0", "0", "0",
+                                                    "0", "-10,000", "0"}));
+    EXPECT_TRUE(none.redBalance);
     ResultRecord r;
     r.Kaisaikai = 1201;
     r.Prize = {Currency(), Currency::fromInteger(123456780), Currency::fromInteger(567890),
                Currency::fromInteger(12340)};
     r.CarryOver = {Currency(), Currency::fromInteger(98765432), Currency(), Currency()};
     frmResult form(nullptr, ResultWinnings::Compute(&r, {1, 2, 3, 4, 10}), false);
-    SaveScreenshot(form, QStringLiteral("result_cached"));
+    form.setObjectName(QStringLiteral("cached"));
+    // 123,456,780 + 2 x 567,890 + 3 x 12,340, less 20 singles of 100.
+    const Figures cached = figuresOf(form);
+    EXPECT_EQ(cached.texts, (std::vector<std::string>{"123,456,780", "567,890", "12,340", "1", "2",
+                                                      "3", "123,456,780", "1,135,780", "37,020",
+                                                      "124,629,580", "124,627,580", "98,765,432"}));
+    EXPECT_FALSE(cached.redBalance);
     frmResult::SetShowHook({});
 }
 

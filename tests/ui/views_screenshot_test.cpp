@@ -2,6 +2,8 @@
 #include <QDir>
 #include <QPainter>
 
+#include <cstdlib>
+
 #include "Screenshots.h"
 #include "UiFixture.h"
 #include "ViewSamples.h"
@@ -18,13 +20,15 @@
 namespace brenvik::ui {
 namespace {
 
-// Pictures of the views for a person to look at; the tests check only that they were saved.
+// Pictures of the views for a person to look at, each checked for what it shows.
+using test::PixelsLike;
 using test::SaveScreenshot;
 using test::ScreenshotPath;
+using test::Shows;
 
 // A painter's output at a device pixel ratio, as a screen of that ratio would show it.
 template <typename Paint>
-void saveImage(QSize size, qreal dpr, const QString& name, Paint paint) {
+QImage saveImage(QSize size, qreal dpr, const QString& name, Paint paint) {
     QImage image(size * dpr, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(dpr);
     image.fill(Qt::white);
@@ -33,54 +37,121 @@ void saveImage(QSize size, qreal dpr, const QString& name, Paint paint) {
         paint(p);
     }
     EXPECT_TRUE(image.save(ScreenshotPath(name))) << name.toStdString();
+    return image.convertToFormat(QImage::Format_ARGB32);
+}
+
+// The device pixels of a rectangle given in points.
+QRect device(const Rect& r, qreal dpr) {
+    return QRect(QPoint(qRound(r.x * dpr), qRound(r.y * dpr)),
+                 QPoint(qRound(r.right() * dpr) - 1, qRound(r.bottom() * dpr) - 1));
+}
+
+bool dark(QColor c) {
+    return c.red() < 80 && c.green() < 80 && c.blue() < 80;
+}
+bool reddish(QColor c) {
+    return c.red() > 170 && c.green() < 140 && c.blue() < 140;
+}
+// The vote bar's parts: home blue, draw yellow, away red, in bands of lighter and darker.
+bool homeBar(QColor c) {
+    return c.blue() > c.red() + 25 && c.blue() > c.green() + 25;
+}
+bool drawBar(QColor c) {
+    return c.red() > c.blue() + 25 && c.green() > c.blue() + 25;
+}
+bool awayBar(QColor c) {
+    return c.red() > c.green() + 25 && c.red() > c.blue() + 25;
+}
+// The lines and names are red and black: blue or yellow is a bar.
+bool barOnly(QColor c) {
+    return homeBar(c) || drawBar(c);
+}
+
+// The share of a part of a bar, from `from` to `to` (fractions of its width), that looks like
+// a colour.
+double shareLike(const QImage& shot, const Rect& bar, double from, double to,
+                 bool (*looks)(QColor)) {
+    const QRect part(QPoint(bar.x + static_cast<int>(bar.w * from) + 1, bar.y),
+                     QPoint(bar.x + static_cast<int>(bar.w * to) - 2, bar.bottom() - 1));
+    return static_cast<double>(PixelsLike(shot, part, looks)) / (part.width() * part.height());
 }
 
 class ViewScreenshots : public test::UiTest {};
 
 TEST_F(ViewScreenshots, MarkSheets) {
     for (int size : {1, 2}) {
+        SCOPED_TRACE(size);
         MarkSheetView sheet;
         sheet.setDrawSize(size);
         sheet.setMarks(test::sampleMarks());
-        SaveScreenshot(sheet, QStringLiteral("views_sheet_%1").arg(size));
-        sheet.setKind(SheetKind::Result);
-        SaveScreenshot(sheet, QStringLiteral("views_sheet_%1_result").arg(size));
         const SheetGeometry g(size);
-        saveImage(QSize(g.Width(), g.Height()), 1.5,
-                  QStringLiteral("views_sheet_%1_dpr15").arg(size), [&](QPainter& p) {
-                      MarkSheetPainter::Paint(p, g, test::sampleMarks(), SheetKind::Marking);
-                  });
+        QImage shot = SaveScreenshot(sheet, QStringLiteral("views_sheet_%1").arg(size));
+        EXPECT_EQ(shot.size(), QSize(g.Width(), g.Height()));
+        test::ExpectSheetShows(shot, {}, g, test::sampleMarks(), SheetKind::Marking);
+        sheet.setKind(SheetKind::Result);
+        shot = SaveScreenshot(sheet, QStringLiteral("views_sheet_%1_result").arg(size));
+        test::ExpectSheetShows(shot, {}, g, test::sampleMarks(), SheetKind::Result);
+        const QImage sharp =
+            saveImage(QSize(g.Width(), g.Height()), 1.5,
+                      QStringLiteral("views_sheet_%1_dpr15").arg(size), [&](QPainter& p) {
+                          MarkSheetPainter::Paint(p, g, test::sampleMarks(), SheetKind::Marking);
+                      });
+        // At a ratio of 1.5: match 1's "1" is a black bar, its "0" the red digit.
+        EXPECT_GT(PixelsLike(sharp, device(g.Cell(1, 1), 1.5), dark), 80);
+        EXPECT_EQ(PixelsLike(sharp, device(g.Cell(0, 1), 1.5), dark), 0);
+        EXPECT_GT(PixelsLike(sharp, device(g.Cell(0, 1), 1.5), reddish), 8);
     }
 }
 
 TEST_F(ViewScreenshots, MatchLists) {
     const ScheduleRecord schedule = test::sampleSchedule();
     const VoteRecord votes = test::sampleVotes();
+    // Match 1 votes 50 / 30 / 20, match 6 3.1 / 6.2 / 90.7: each part of a bar in its colour.
+    auto expectBars = [](const QImage& shot, const GameListGeometry& g) {
+        const Rect bar1 = g.Bar(1);
+        EXPECT_GT(shareLike(shot, bar1, 0.0, 0.5, homeBar), 0.6);
+        EXPECT_GT(shareLike(shot, bar1, 0.5, 0.8, drawBar), 0.6);
+        EXPECT_GT(shareLike(shot, bar1, 0.8, 1.0, awayBar), 0.6);
+        EXPECT_GT(shareLike(shot, g.Bar(6), 0.1, 1.0, awayBar), 0.6);
+    };
     for (int size : {1, 2}) {
+        SCOPED_TRACE(size);
         GameListView list;
         list.setDrawSize(size);
         list.setSchedule(schedule);
         list.setVote(votes);
-        SaveScreenshot(list, QStringLiteral("views_games_%1").arg(size));
+        QImage shot = SaveScreenshot(list, QStringLiteral("views_games_%1").arg(size));
+        expectBars(shot, list.geometry());
         list.setGraphTextVisible(true);
-        SaveScreenshot(list, QStringLiteral("views_games_%1_texts").arg(size));
+        shot = SaveScreenshot(list, QStringLiteral("views_games_%1_texts").arg(size));
+        expectBars(shot, list.geometry());
+        // The percentages are written over the bars.
+        EXPECT_GT(PixelsLike(shot, device(list.geometry().Bar(1), 1.0), dark), 10);
         list.setDateVisible(false);
-        SaveScreenshot(list, QStringLiteral("views_games_%1_nodate_texts").arg(size));
+        shot = SaveScreenshot(list, QStringLiteral("views_games_%1_nodate_texts").arg(size));
+        EXPECT_EQ(shot.width(), 163);
+        expectBars(shot, list.geometry());
         list.setGraphVisible(false);
-        SaveScreenshot(list, QStringLiteral("views_games_%1_nodate_nobars").arg(size));
+        shot = SaveScreenshot(list, QStringLiteral("views_games_%1_nodate_nobars").arg(size));
+        for (int row = 1; row <= 13; ++row)
+            EXPECT_EQ(PixelsLike(shot, device(list.geometry().Bar(row), 1.0), barOnly), 0) << row;
 
         GameListText text;
         text.SetData(schedule);
         text.SetVote(votes);
         const GameListGeometry g(size, true);
-        saveImage(QSize(g.Width(), g.Height()), 1.5,
-                  QStringLiteral("views_games_%1_texts_dpr15").arg(size), [&](QPainter& p) {
-                      GameListPainter::Paint(p, g, text, {true, true});
-                  });
+        const QImage sharp =
+            saveImage(QSize(g.Width(), g.Height()), 1.5,
+                      QStringLiteral("views_games_%1_texts_dpr15").arg(size), [&](QPainter& p) {
+                          GameListPainter::Paint(p, g, text, {true, true});
+                      });
+        EXPECT_GT(PixelsLike(sharp, device(g.Bar(1), 1.5), homeBar), 100);
     }
     // A round not cached yet: numbers only, white bars.
     GameListView empty;
-    SaveScreenshot(empty, QStringLiteral("views_games_2_empty"));
+    const QImage shot = SaveScreenshot(empty, QStringLiteral("views_games_2_empty"));
+    for (int row = 1; row <= 13; ++row)
+        EXPECT_EQ(PixelsLike(shot, device(empty.geometry().Bar(row), 1.0), barOnly), 0) << row;
 }
 
 TEST_F(ViewScreenshots, CountBoxesAndHelpText) {
@@ -90,10 +161,20 @@ TEST_F(ViewScreenshots, CountBoxesAndHelpText) {
     text.DoubleCount(3);
     text.TripleCount(10);
     box.setText(text);
-    SaveScreenshot(box, QStringLiteral("views_count_wt"));
+    // The round above the line at y 30, the counts below it.
+    const QRect round(1, 1, box.width() - 2, 29), counts(1, 31, box.width() - 2, box.height() - 32);
+    auto ink = [](QColor c) { return c.red() < 150 && c.green() < 150; };
+    const QImage wt = SaveScreenshot(box, QStringLiteral("views_count_wt"));
+    EXPECT_EQ(box.text().RoundLabel(), "1234");
+    EXPECT_EQ(box.text().CountLabel(), std::string("W: 3") + GameNoText::LineBreak + "T:10");
+    EXPECT_GT(PixelsLike(wt, round, ink), 40);
+    EXPECT_GT(PixelsLike(wt, counts, ink), 20);
     text.SingleCount(7);
     box.setText(text);
-    SaveScreenshot(box, QStringLiteral("views_count_single"));
+    const QImage single = SaveScreenshot(box, QStringLiteral("views_count_single"));
+    EXPECT_EQ(box.text().CountLabel(), std::string("SINGLE") + GameNoText::LineBreak + "   7");
+    EXPECT_EQ(single.copy(round), wt.copy(round));
+    EXPECT_NE(single.copy(counts), wt.copy(counts));
 
     // The view draws over its parent; give the picture the page's white.
     QWidget page;
@@ -103,7 +184,20 @@ TEST_F(ViewScreenshots, CountBoxesAndHelpText) {
     auto* help = new HelpTextView(&page);
     help->resize(300, 140);
     help->setText(test::sampleHelp());
-    SaveScreenshot(page, QStringLiteral("views_help"));
+    const QImage shot = SaveScreenshot(page, QStringLiteral("views_help"));
+    // Each colour of the text shows: \5 the caption, \2 the W, \3 the T, \1 the grey line,
+    // \6 and \7 the two mouse buttons.
+    for (int colour : {1, 2, 3, 5, 6, 7}) {
+        const PictureTextColour c = PictureTextColours[static_cast<std::size_t>(colour)];
+        EXPECT_GT(PixelsLike(shot, shot.rect(),
+                             [&c](QColor p) {
+                                 return std::abs(p.red() - c.red) < 24 &&
+                                        std::abs(p.green() - c.green) < 24 &&
+                                        std::abs(p.blue() - c.blue) < 24;
+                             }),
+                  5)
+            << "colour " << colour;
+    }
 }
 
 TEST_F(ViewScreenshots, PictureSheet) {
@@ -156,6 +250,19 @@ TEST_F(ViewScreenshots, PictureSheet) {
     }
     QImage sheet(ScreenshotPath(QStringLiteral("views_pictures_1x")));
     ASSERT_FALSE(sheet.isNull());
+    // The sheet read back shows each cell picture where it was put, and the page buttons.
+    sheet = sheet.convertToFormat(QImage::Format_ARGB32);
+    int x = 4;
+    for (int outcome : {1, 0, 2})
+        for (int value = 0; value < Pictures::CellValues; ++value, x += 14)
+            EXPECT_TRUE(Shows(sheet, {x, 4}, Pictures::Cell(outcome, value, 1.0)))
+                << outcome << " " << value;
+    x = 210;
+    for (Pictures::PageMove m : {Pictures::PageMove::First, Pictures::PageMove::Previous,
+                                 Pictures::PageMove::Next, Pictures::PageMove::Last}) {
+        EXPECT_TRUE(Shows(sheet, {x, 90}, Pictures::PageMovePicture(m, 1.0)));
+        x += 27;
+    }
     EXPECT_TRUE(
         sheet.scaled(sheet.size() * 4).save(ScreenshotPath(QStringLiteral("views_pictures_zoom"))));
 }

@@ -39,10 +39,11 @@ TEST(AboutText, Labels) {
     EXPECT_EQ(AboutText::Version("1.05.3"), "Version 1.05.3 [Final Version]");
     EXPECT_EQ(AboutText::Caption(), " バージョン情報");
     EXPECT_EQ(AboutText::Title(), "Brenvik");
-    EXPECT_EQ(AboutText::Web().substr(0, 6), "WEB : ");
-    EXPECT_EQ(AboutText::Mail().substr(0, 6), "MAIL: ");
-    EXPECT_EQ(AboutText::MailTarget(), "mailto:" + AboutText::Mail().substr(6));
-    EXPECT_EQ(AboutText::WebTarget(), AboutText::Web().substr(6));
+    EXPECT_EQ(AboutText::Copyright(), "Copyright (C) 2026 Talvenmoore");
+    EXPECT_EQ(AboutText::Web(), "WEB : https://www.talvenmoore.example/brenvik/");
+    EXPECT_EQ(AboutText::Mail(), "MAIL: brenvik@talvenmoore.example");
+    EXPECT_EQ(AboutText::WebTarget(), "https://www.talvenmoore.example/brenvik/");
+    EXPECT_EQ(AboutText::MailTarget(), "mailto:brenvik@talvenmoore.example");
 }
 
 }  // namespace

@@ -144,7 +144,8 @@ class TwoLevel {
                                   std::chrono::duration<double>(p_.seconds));
         int64_t current = tabu(inner_);
         r.leastUncovered = current;
-        while (!uncovered_.empty() && std::chrono::steady_clock::now() < deadline) {
+        while (!uncovered_.empty() && (p_.maxMatrices <= 0 || r.matrices < p_.maxMatrices) &&
+               std::chrono::steady_clock::now() < deadline) {
             ++r.matrices;
             if (free_.empty()) {
                 current = tabu(inner_);

@@ -19,6 +19,9 @@ struct CosetSearch {
     int size = 0;            // m
     int64_t innerSteps = 0;  // tabu steps per matrix; 0: from the group and ball sizes
     double seconds = 10;
+    // Matrices tried at most (0: no limit): a budget that, unlike the time, gives the same
+    // result on any machine.
+    int64_t maxMatrices = 0;
     uint64_t seed = 1;
     bool verbose = false;
     // Gains and losses weigh each word by how long it has stayed uncovered (raised by one per

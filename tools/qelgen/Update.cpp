@@ -300,7 +300,7 @@ bool searchCosetCell(const std::string& folder, const Cell& c, int rowsBinary, i
                      int m, int attempts, double seconds, int64_t innerSteps, bool verbose,
                      const std::vector<int>& generator, int firstAttempt, bool weighted,
                      const std::vector<std::string>& columns, const std::string& matrixName,
-                     const std::vector<int32_t>& start) {
+                     const std::vector<int32_t>& start, int64_t maxMatrices) {
     if (c.N != 0) return false;
     const Space s(c.D, c.T), syn(rowsBinary, rowsTernary);
     const int64_t kernel = combinations(c.D, c.T) / syn.size();
@@ -315,6 +315,7 @@ bool searchCosetCell(const std::string& folder, const Cell& c, int rowsBinary, i
         q.size = m;
         q.innerSteps = innerSteps;
         q.seconds = seconds;
+        q.maxMatrices = maxMatrices;
         q.seed = static_cast<uint64_t>(a + 1) * 1000003 + static_cast<uint64_t>(m);
         q.verbose = verbose;
         q.weighted = weighted;
@@ -470,7 +471,7 @@ int searchCells(const std::string& folder, const SearchOptions& o) {
                         const auto tryAt = [&](int m) {
                             return searchCosetCell(folder, c, fm.rowsBinary, fm.rowsTernary, m, 1,
                                                    seconds, 0, false, {}, 1, o.weighted, fm.columns,
-                                                   fm.name, held);
+                                                   fm.name, held, o.cosetMatrices);
                         };
                         walk(tryAt,
                              static_cast<int>((static_cast<int64_t>(now.size()) - 1) / fm.kernel));
@@ -486,7 +487,7 @@ int searchCells(const std::string& folder, const SearchOptions& o) {
                         const auto tryAt = [&](int m) {
                             return searchCosetCell(folder, c, fm.rowsBinary, fm.rowsTernary, m, 1,
                                                    seconds, 0, false, {}, 1, o.weighted, fm.columns,
-                                                   fm.name);
+                                                   fm.name, {}, o.cosetMatrices);
                         };
                         const int atTarget = static_cast<int>(ceiling / fm.kernel);
                         const int below =
@@ -500,7 +501,8 @@ int searchCells(const std::string& folder, const SearchOptions& o) {
                     done = walk(
                         [&](int m) {
                             return searchCosetCell(folder, c, sp.rowsBinary, sp.rowsTernary, m, 1,
-                                                   seconds, 0, false, {}, 1, o.weighted);
+                                                   seconds, 0, false, {}, 1, o.weighted, {}, {}, {},
+                                                   o.cosetMatrices);
                         },
                         sp.m);
                 }

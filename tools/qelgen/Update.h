@@ -29,6 +29,7 @@ struct SearchOptions {
     int64_t maxUniverse = 2000000;
     int pureWhole = 0;             // 1: only whole-shape cells of pure shapes, -1: all but those
     double cellSeconds = 0;        // wall-clock cap per cell and method; 0 = none
+    int64_t cosetMatrices = 0;     // `cosets`: matrices per seed and size at most; 0 = none
     std::string reference;         // reference table: cells at their best known size are skipped
     bool cosets = false;           // whole cells by the two-level check-matrix search only
     int firstAttempt = 1;          // `cosets`: the seed index to start from (resumes a series)
@@ -59,12 +60,14 @@ bool searchFixedMatrices(const std::string& cacheFolder, const Cell& c, int rows
 // Looks for a code of m syndromes of a check matrix with rowsBinary + rowsTernary rows for the
 // whole-shape cell (D, T, R), matrix and syndromes together (see CosetSearch.h); `attempts`
 // seeds, `seconds` each. Given `columns`, the matrix stays fixed, and `matrixName` says which
-// it is in the code's source line; `start` holds syndromes to begin with. True when the cache took
-// the code (it must be smaller than the cell's).
+// it is in the code's source line; `start` holds syndromes to begin with; `maxMatrices` caps the
+// matrices of each seed (0: none). True when the cache took the code (it must be smaller than the
+// cell's).
 bool searchCosetCell(const std::string& cacheFolder, const Cell& c, int rowsBinary, int rowsTernary,
                      int m, int attempts, double seconds, int64_t innerSteps, bool verbose,
                      const std::vector<int>& generator = {}, int firstAttempt = 1,
                      bool weighted = false, const std::vector<std::string>& columns = {},
-                     const std::string& matrixName = {}, const std::vector<int32_t>& start = {});
+                     const std::string& matrixName = {}, const std::vector<int32_t>& start = {},
+                     int64_t maxMatrices = 0);
 
 }  // namespace qelgen

@@ -224,7 +224,10 @@ bool PrintStreamToPrinter(const PrintStream& stream, std::string& error) {
     do {
         QPrinter printer(QPrinter::HighResolution);
         if (!stream.printerName.empty()) printer.setPrinterName(toQ(stream.printerName));
-        if (!printer.isValid()) {
+        // A name no queue has still makes a valid printer, which then fails to start; say what
+        // is wrong instead.
+        if (!printer.isValid() || (!stream.printerName.empty() &&
+                                   QPrinterInfo::printerInfo(toQ(stream.printerName)).isNull())) {
             error = "プリンタが見つかりません。" + stream.printerName;
             return false;
         }

@@ -1,5 +1,8 @@
 // The generator's own guarantees: searches keep their time caps (a cell that cannot be covered
-// must fail in time, not hang the long run through every cell), and released IDs stay.
+// must fail in time, not hang the long run through every cell), and released IDs stay. Where a
+// search is to succeed, it runs on a budget of steps or matrices, not of time, so that its
+// result is the same on a busy machine; where the time cap is the behaviour, the bound on it is
+// loose (ten times the cap).
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -27,6 +30,16 @@ double since(std::chrono::steady_clock::time_point t0) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
 
+// A time cap no test reaches: the budget of matrices ends the search instead.
+constexpr double NoTimeCap = 1e6;
+// Matrices each search may try: several times what the fixed seeds need (825 for the slowest
+// cover below, 2 for the nine-triple record, 9 on the first refined matrix that covers, 27 for
+// the held codes' sizes).
+constexpr int64_t CoverBudget = 4000;
+constexpr int64_t AmalgamatedBudget = 50;
+constexpr int64_t RefinedBudget = 40;
+constexpr int64_t HeldBudget = 100;
+
 struct HeldSearch {
     int improved = 0;
     std::size_t size = 0;
@@ -36,7 +49,7 @@ struct HeldSearch {
 // Runs `search --cosets --weighted` on the whole cell of radius R that SC holds, in a scratch
 // cache of its own with a one-line bounds table, and reports the code it leaves.
 HeldSearch searchFromHeldCode(const std::string& name, const ShapeCache& sc, int R,
-                              const std::string& bounds, double seconds) {
+                              const std::string& bounds, int64_t matrices) {
     const auto folder = std::filesystem::temp_directory_path() / name;
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
@@ -47,7 +60,8 @@ HeldSearch searchFromHeldCode(const std::string& name, const ShapeCache& sc, int
     o.cosets = true;
     o.weighted = true;
     o.only = {Cell{sc.D, sc.T, 0, R}};
-    o.cellSeconds = seconds;
+    o.cellSeconds = NoTimeCap;
+    o.cosetMatrices = matrices;
     o.reference = reference;
     HeldSearch h;
     h.improved = searchCells(folder.string(), o);
@@ -128,14 +142,19 @@ TEST(CosetSearch, FindsTightQuotientsAndFailsInTime) {
             q.rowsTernary = c.rowsT;
             q.radius = c.R;
             q.size = c.m;
-            q.seconds = c.covers ? 20 : 0.3;
+            // The covers within a budget of matrices; the impossible ones end at their time cap.
+            q.seconds = c.covers ? NoTimeCap : 0.3;
+            q.maxMatrices = c.covers ? CoverBudget : 0;
             q.generator = c.generator;
             q.columns = c.columns;
             const auto t0 = std::chrono::steady_clock::now();
             const CosetResult r = searchCosets(q);
             ASSERT_EQ(r.covered, c.covers)
                 << c.D << "," << c.T << " m " << c.m << " weighted " << weighted;
-            EXPECT_LT(since(t0), c.covers ? 20.0 : 2.0);
+            if (!c.covers) {
+                EXPECT_GE(since(t0), 0.3);
+                EXPECT_LT(since(t0), 3.0);
+            }
             if (!r.covered) {
                 EXPECT_GT(r.leastUncovered, 0);
                 continue;
@@ -186,7 +205,8 @@ TEST(CosetSearch, AmalgamatedMatricesFitTheirShapesAndHoldTheNineTripleRecord) {
     q.columns = ms[0].columns;
     q.weighted = true;
     q.seed = 1000076;
-    q.seconds = 60;
+    q.seconds = NoTimeCap;
+    q.maxMatrices = AmalgamatedBudget;
     const CosetResult r = searchCosets(q);
     ASSERT_TRUE(r.covered);
     const Space code(0, 9), syn(0, ms[0].rowsTernary);
@@ -220,7 +240,8 @@ TEST(CosetSearch, RefinedMatricesSplitTheKernelAndSaveSyndromes) {
     q.columns = ms[0].columns;
     q.start = syndromesOf(s, syn, checkMatrixOf(ms[0]), held);
     q.size = 153;
-    q.seconds = 5;
+    q.seconds = NoTimeCap;
+    q.maxMatrices = RefinedBudget;
     const CosetResult kept = searchCosets(q);
     EXPECT_TRUE(kept.covered);
     EXPECT_EQ(kept.matrices, 0);
@@ -272,8 +293,8 @@ TEST(CosetSearch, ShortOfTheTargetTakesASmallerCode) {
     for (char a : {'0', '1', '2'})
         for (const std::string& c : five.find(0, 1)->current().codes) r.codes.push_back(a + c);
     sc.offer(0, 1, r);
-    const HeldSearch h =
-        searchFromHeldCode("qelgen-short-of-target", sc, 1, "0\t6\t1\t60\tno\t30\t81\t-\n", 2);
+    const HeldSearch h = searchFromHeldCode("qelgen-short-of-target", sc, 1,
+                                            "0\t6\t1\t60\tno\t30\t81\t-\n", HeldBudget);
     EXPECT_EQ(h.improved, 1);
     EXPECT_EQ(h.uncovered, 0);
     EXPECT_LT(h.size, 81u);
@@ -289,7 +310,7 @@ TEST(CosetSearch, ACoveredSizeIsWalkedDown) {
     sc.offer(0, 1, loadShape(QELGEN_CACHE_DIR, 6, 3).find(0, 1)->revisions.front());
     ASSERT_EQ(sc.find(0, 1)->current().codes.size(), 256u);
     const HeldSearch h = searchFromHeldCode("qelgen-walked-down", sc, 1,
-                                            "6\t3\t1\tmissing\tunknown\t133\t288\t-\n", 1);
+                                            "6\t3\t1\tmissing\tunknown\t133\t288\t-\n", HeldBudget);
     EXPECT_EQ(h.improved, 1);
     EXPECT_EQ(h.uncovered, 0);
     EXPECT_LT(h.size, 200u);
@@ -298,7 +319,7 @@ TEST(CosetSearch, ACoveredSizeIsWalkedDown) {
 TEST(SyndromeSearch, WholeCellSearchKeepsItsBudget) {
     const auto t0 = std::chrono::steady_clock::now();
     const SyndromeCode c = searchSyndromeCodes(2, 4, 1, 36, 35, 0.5, 8192, 1, false);
-    EXPECT_LT(since(t0), 2.0);
+    EXPECT_LT(since(t0), 5.0);
     if (c.words > 0) {
         const Space code(2, 4), syn(c.h.rowsBinary, c.h.rowsTernary);
         const auto words = expand(code, syn, c.h, c.syndromes);
