@@ -6,6 +6,8 @@
 // - the window's start to its first painted page against a bare Qt window that reads the same
 //   file, both timed by a preloaded probe, with their resident memory when idle after start.
 // Wall times suffer on a shared machine; the CPU times and peaks are the steadier figures.
+// BRENVIK_BENCH_CLI and BRENVIK_BENCH_PROGRAM name other builds of the two programs (an older
+// build, to compare in one run).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -136,6 +138,21 @@ Run window(const std::vector<std::string>& argv) {
     return r;
 }
 
+std::string programPath(const char* variable, const char* built) {
+    const char* other = std::getenv(variable);
+    return other && *other ? other : built;
+}
+
+const std::string& cli() {
+    static const std::string path = programPath("BRENVIK_BENCH_CLI", BRENVIK_CLI);
+    return path;
+}
+
+const std::string& program() {
+    static const std::string path = programPath("BRENVIK_BENCH_PROGRAM", BRENVIK_PROGRAM);
+    return path;
+}
+
 double mb(long kb) {
     return static_cast<double>(kb) / 1024.0;
 }
@@ -154,8 +171,8 @@ void BM_CliCheckVsPlainReader(benchmark::State& state) {
     for (auto _ : state) {
         const Run p = command({BRENVIK_PLAIN_READER, library()});
         const Run l = command({BRENVIK_PLAIN_READER, "--lines", library()});
-        const Run f = command({BRENVIK_CLI});
-        const Run c = command({BRENVIK_CLI, "check"});
+        const Run f = command({cli()});
+        const Run c = command({cli(), "check"});
         if (p.exitCode != 0 || l.exitCode != 0 || c.exitCode != 0) {
             state.SkipWithError("a run failed");
             return;
@@ -188,7 +205,7 @@ void BM_WindowVsBareQtWindow(benchmark::State& state) {
     double idle = 0, bareIdle = 0, peak = 0, barePeak = 0;
     for (auto _ : state) {
         const Run b = window({BRENVIK_BARE_QT_WINDOW, library()});
-        const Run w = window({BRENVIK_PROGRAM});
+        const Run w = window({program()});
         if (b.exitCode != 0 || w.exitCode != 0) {
             state.SkipWithError("a window did not paint");
             return;
