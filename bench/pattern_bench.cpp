@@ -206,19 +206,22 @@ double heapMB() {
     return static_cast<double>(m.uordblks + m.hblkhd) / (1024.0 * 1024.0);
 }
 
-// The shipped library from its file, against the plain reader of the same file in the same
-// iteration; the heap the loaded library keeps.
+// The shipped library from its bytes in memory, against the plain reader of the same bytes in
+// the same iteration; the heap the loaded library keeps.
 void BM_LoadShippedLibrary(benchmark::State& state) {
+    std::string bytes = shippedBytes();
     double ours = 0, plain = 0, kept = 0;
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
         plainreader::Library reference;
-        plainreader::read(shippedPath().c_str(), true, &reference);
+        std::FILE* f = fmemopen(bytes.data(), bytes.size(), "rb");
+        plainreader::read(f, true, &reference);
+        std::fclose(f);
         const auto t1 = std::chrono::steady_clock::now();
         const double before = heapMB();
         const auto t2 = std::chrono::steady_clock::now();
         std::vector<PatternRecord> table;
-        clsQelFile().LoadText(shippedBytes(), shippedPath(), table);
+        clsQelFile().LoadText(bytes, shippedPath(), table);
         const PatternLibrary lib(std::move(table));
         const auto t3 = std::chrono::steady_clock::now();
         kept = heapMB() - before;

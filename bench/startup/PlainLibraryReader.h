@@ -23,11 +23,9 @@ struct Library {
     size_t codes;
 };
 
-// Reads every line; with `parse` false it only counts them. false when the file cannot be read.
-inline bool read(const char* path, bool parse, Library* lib) {
+// Reads every line of f; with `parse` false it only counts them.
+inline void read(std::FILE* f, bool parse, Library* lib) {
     std::memset(lib, 0, sizeof *lib);
-    std::FILE* f = std::fopen(path, "rb");
-    if (!f) return false;
     char* line = nullptr;
     size_t size = 0;
     ssize_t got;
@@ -79,6 +77,13 @@ inline bool read(const char* path, bool parse, Library* lib) {
         p->note = strdup(field[7]);
     }
     std::free(line);
+}
+
+// The same for a file; false when it cannot be opened.
+inline bool read(const char* path, bool parse, Library* lib) {
+    std::FILE* f = std::fopen(path, "rb");
+    if (!f) return false;
+    read(f, parse, lib);
     std::fclose(f);
     return true;
 }
