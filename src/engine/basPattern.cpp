@@ -531,12 +531,7 @@ namespace brenvik::basPattern {
 std::string ReportText(const PatternRecord& p, int32_t N) {
     if (p.Kind == KindPlain) N = KindPlain;
     if (N >= 0 && N <= 13) {
-        std::string codes;
-        for (const std::string& c : p.Codes) {
-            if (!codes.empty()) codes += ' ';
-            codes += c;
-        }
-        return PatternReport(p.Doubles, p.Triples, utf8::trim(codes), N);
+        return PatternReport(p.Doubles, p.Triples, utf8::trim(p.Codes.Joined()), N);
     }
     if (N == KindComposite) return "条件マルチ 「合成理論のため未確定」";
     if (N == KindPlain) return "通常マルチです";
