@@ -307,34 +307,25 @@ void PatternSelection::SetQelData(const MultiMarks& marks) {
         if (k < positions.size()) limit[k] = static_cast<uint8_t>(positions[k].radix);
         checkEach = checkEach || limit[k] < codes.Radix();
     }
+    // Checked and placed in one pass; a refused code takes back the singles placed before it.
     constexpr std::size_t Block = 1024;
     std::vector<uint8_t> digits(Block * length);
-    auto eachBlock = [&](auto&& visit) {
-        for (std::size_t first = 0; first < codes.size(); first += Block) {
-            const std::size_t count = std::min(Block, codes.size() - first);
-            codes.Digits(first, count, digits.data());
-            for (std::size_t i = 0; i < count; ++i) {
-                if (!visit(first + i, digits.data() + i * length)) return false;
-            }
-        }
-        return true;
-    };
-    if (checkEach && !eachBlock([&](std::size_t i, const uint8_t* d) {
-            for (std::size_t k = 0; k < length; ++k) {
+    singles_.reserve(codes.size());
+    for (std::size_t first = 0; first < codes.size(); first += Block) {
+        const std::size_t count = std::min(Block, codes.size() - first);
+        codes.Digits(first, count, digits.data());
+        for (std::size_t i = 0; i < count; ++i) {
+            const uint8_t* d = digits.data() + i * length;
+            for (std::size_t k = 0; checkEach && k < length; ++k) {
                 if (d[k] >= limit[k]) {
-                    refuse(codes[i]);
-                    return false;
+                    singles_.clear();
+                    singles_.shrink_to_fit();
+                    return refuse(codes[first + i]);
                 }
             }
-            return true;
-        })) {
-        return;
+            place([d](std::size_t k) { return static_cast<std::size_t>(d[k]); });
+        }
     }
-    singles_.reserve(codes.size());
-    eachBlock([&](std::size_t, const uint8_t* d) {
-        place([d](std::size_t k) { return static_cast<std::size_t>(d[k]); });
-        return true;
-    });
 }
 
 }  // namespace brenvik
