@@ -13,9 +13,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     using brenvik::PatternCodes;
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const std::vector<std::string> split = brenvik::basPattern::SplitCodes(text);
-    const PatternCodes codes = PatternCodes::FromText(text);
+    const PatternCodes codes = PatternCodes::fromText(text);
     if (codes.texts() != split || !(codes == PatternCodes(split))) __builtin_trap();
-    if (const auto fast = PatternCodes::FromDigitsText(text); fast && !(*fast == codes))
+    if (const auto fast = PatternCodes::fromDigitsText(text); fast && !(*fast == codes))
         __builtin_trap();
 
     // The text cut at its first comma into two lists, kept small.
@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     std::vector<std::string> naive;
     for (const std::string& y : b)
         for (const std::string& x : a) naive.push_back(x + y);
-    const PatternCodes composed = PatternCodes::Composed(PatternCodes(a), PatternCodes(b));
+    const PatternCodes composed = PatternCodes::composed(PatternCodes(a), PatternCodes(b));
     if (composed.texts() != naive || !(composed == PatternCodes(naive))) __builtin_trap();
     return 0;
 }

@@ -183,7 +183,7 @@ void PatternCodes::pack(const std::vector<std::string>& codes) {
     }
 }
 
-std::optional<PatternCodes> PatternCodes::FromDigitsText(std::string_view text) {
+std::optional<PatternCodes> PatternCodes::fromDigitsText(std::string_view text) {
     PatternCodes c;
     if (text.empty()) return c;
     const std::size_t length = std::min(text.find(' '), text.size());
@@ -200,17 +200,17 @@ std::optional<PatternCodes> PatternCodes::FromDigitsText(std::string_view text) 
     return c;
 }
 
-PatternCodes PatternCodes::FromText(std::string_view text) {
-    if (auto packed = FromDigitsText(text)) return std::move(*packed);
+PatternCodes PatternCodes::fromText(std::string_view text) {
+    if (auto packed = fromDigitsText(text)) return std::move(*packed);
     return PatternCodes(basPattern::SplitCodes(text));
 }
 
-PatternCodes PatternCodes::Composed(const PatternCodes& first, const PatternCodes& second) {
+PatternCodes PatternCodes::composed(const PatternCodes& first, const PatternCodes& second) {
     PatternCodes c;
     if (first.empty() || second.empty()) return c;
     const std::size_t length = std::size_t{first.length_} + second.length_;
     const uint32_t radix = std::max(first.radix_, second.radix_);
-    if (first.Packed() && second.Packed() && length <= MaxPackedLength &&
+    if (first.packed() && second.packed() && length <= MaxPackedLength &&
         power(radix, length) != 0) {
         // Each half once as a number of the common base, the first moved up past the second.
         auto numbers = [radix](const PatternCodes& half, uint64_t factor) {
@@ -246,25 +246,25 @@ PatternCodes PatternCodes::Composed(const PatternCodes& first, const PatternCode
 
 std::string PatternCodes::operator[](std::size_t i) const {
     if (i >= count_) err::raise(err::SubscriptOutOfRange);
-    if (!Packed()) return texts_[i];
+    if (!packed()) return texts_[i];
     uint8_t digits[MaxPackedLength];
-    Digits(i, 1, digits);
+    decodeDigits(i, 1, digits);
     std::string text(length_, '0');
     for (std::size_t k = 0; k < length_; ++k) text[k] = static_cast<char>('0' + digits[k]);
     return text;
 }
 
 std::vector<std::string> PatternCodes::texts() const {
-    if (!Packed()) return texts_;
+    if (!packed()) return texts_;
     std::vector<std::string> out;
     out.reserve(count_);
     for (std::size_t i = 0; i < count_; ++i) out.push_back((*this)[i]);
     return out;
 }
 
-std::string PatternCodes::Joined() const {
+std::string PatternCodes::joined() const {
     std::string out;
-    if (!Packed()) {
+    if (!packed()) {
         for (const std::string& c : texts_) {
             if (!out.empty()) out += ' ';
             out += c;
@@ -274,7 +274,7 @@ std::string PatternCodes::Joined() const {
     out.resize(count_ * (length_ + std::size_t{1}) - (count_ > 0 ? 1 : 0));
     uint8_t digits[MaxPackedLength];
     for (std::size_t i = 0; i < count_; ++i) {
-        Digits(i, 1, digits);
+        decodeDigits(i, 1, digits);
         char* at = out.data() + i * (length_ + std::size_t{1});
         for (std::size_t k = 0; k < length_; ++k) at[k] = static_cast<char>('0' + digits[k]);
         if (i + 1 < count_) at[length_] = ' ';
@@ -282,15 +282,15 @@ std::string PatternCodes::Joined() const {
     return out;
 }
 
-std::vector<std::pair<std::size_t, uint64_t>> PatternCodes::LengthCounts() const {
-    if (Packed()) return {{length_, count_}};
+std::vector<std::pair<std::size_t, uint64_t>> PatternCodes::lengthCounts() const {
+    if (packed()) return {{length_, count_}};
     std::map<std::size_t, uint64_t> counts;
     for (const std::string& c : texts_) ++counts[c.size()];
     return {counts.begin(), counts.end()};
 }
 
-void PatternCodes::Digits(std::size_t first, std::size_t count, uint8_t* out) const {
-    if (!Packed() || first > count_ || count > count_ - first) err::raise(err::SubscriptOutOfRange);
+void PatternCodes::decodeDigits(std::size_t first, std::size_t count, uint8_t* out) const {
+    if (!packed() || first > count_ || count > count_ - first) err::raise(err::SubscriptOutOfRange);
     for (std::size_t i = first; i < first + count; ++i, out += length_)
         decode(number(i), radix_, length_, out);
 }
@@ -298,7 +298,7 @@ void PatternCodes::Digits(std::size_t first, std::size_t count, uint8_t* out) co
 bool operator==(const PatternCodes& a, const PatternCodes& b) {
     // The form follows from the codes alone, so lists of different forms differ.
     if (a.count_ != b.count_ || a.width_ != b.width_) return false;
-    if (!a.Packed()) return a.texts_ == b.texts_;
+    if (!a.packed()) return a.texts_ == b.texts_;
     return a.length_ == b.length_ && a.radix_ == b.radix_ &&
            std::equal(a.bytes_.begin(),
                       a.bytes_.begin() + static_cast<std::ptrdiff_t>(a.count_ * a.width_),

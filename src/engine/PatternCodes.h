@@ -14,8 +14,8 @@ namespace brenvik {
 // codes are all digits of one length is packed: each code is a number in base r (r = its
 // largest digit + 1, at least 2), the first digit the most significant, stored in as few
 // bytes as r^length needs. Any other list (codes of different lengths or with other
-// characters, an empty code, codes too long for 64 bits) keeps its texts. Which form a list
-// takes depends only on its codes, so equal lists are equal in either form.
+// characters, an empty code, codes too long for 64 bits) keeps its texts. The form follows
+// from the codes alone: two lists of the same codes are stored alike.
 //
 // It reads as a list of texts: size(), [i], iteration and comparison give the code texts.
 class PatternCodes {
@@ -59,13 +59,13 @@ class PatternCodes {
 
     // The codes of a text as the library writes them, split at single blanks (an empty text
     // has none): the same list as PatternCodes(basPattern::SplitCodes(text)).
-    static PatternCodes FromText(std::string_view text);
+    static PatternCodes fromText(std::string_view text);
     // The same for the usual text, codes of one length of the digits 0 to 2 joined by single
     // blanks, read eight characters at a time without a text for each code; nothing for any
     // other text (which may then be in another code page: no byte of it was taken).
-    static std::optional<PatternCodes> FromDigitsText(std::string_view text);
+    static std::optional<PatternCodes> fromDigitsText(std::string_view text);
     // For each code of `second` in order, each code of `first` followed by it.
-    static PatternCodes Composed(const PatternCodes& first, const PatternCodes& second);
+    static PatternCodes composed(const PatternCodes& first, const PatternCodes& second);
 
     std::size_t size() const { return count_; }
     bool empty() const { return count_ == 0; }
@@ -75,16 +75,16 @@ class PatternCodes {
     std::vector<std::string> texts() const;
     operator std::vector<std::string>() const { return texts(); }
     // The codes joined by single blanks, as the library writes them.
-    std::string Joined() const;
+    std::string joined() const;
     // How many codes have each length, as (length, count) pairs in ascending length.
-    std::vector<std::pair<std::size_t, uint64_t>> LengthCounts() const;
+    std::vector<std::pair<std::size_t, uint64_t>> lengthCounts() const;
 
-    // Packed: every code is Length() digits of base Radix().
-    bool Packed() const { return width_ > 0; }
-    std::size_t Length() const { return length_; }
-    uint32_t Radix() const { return radix_; }
-    // The digits (0..9) of `count` packed codes from `first` into out, Length() per code.
-    void Digits(std::size_t first, std::size_t count, uint8_t* out) const;
+    // Packed: every code is codeLength() digits of base radix().
+    bool packed() const { return width_ > 0; }
+    std::size_t codeLength() const { return length_; }
+    uint32_t radix() const { return radix_; }
+    // The digits (0..9) of `count` packed codes from `first` into out, codeLength() per code.
+    void decodeDigits(std::size_t first, std::size_t count, uint8_t* out) const;
 
     friend bool operator==(const PatternCodes& a, const PatternCodes& b);
     friend bool operator==(const PatternCodes& a, const std::vector<std::string>& b);

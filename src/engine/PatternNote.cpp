@@ -22,11 +22,11 @@ std::string shown(std::string_view text) {
 
 }  // namespace
 
-PatternNote PatternNote::FromLibraryText(std::string_view text) {
+PatternNote PatternNote::fromLibraryText(std::string_view text) {
     return PatternNote(shown(text));
 }
 
-PatternNote PatternNote::FromLibraryBytes(std::string_view bytes) {
+PatternNote PatternNote::fromLibraryBytes(std::string_view bytes) {
     PatternNote note;
     note.text_ = bytes;
     note.bytes_ = true;

@@ -20,8 +20,8 @@ class PatternNote {
     }
 
     // A note as a library line writes it, as text, or as the line's bytes.
-    static PatternNote FromLibraryText(std::string_view text);
-    static PatternNote FromLibraryBytes(std::string_view bytes);
+    static PatternNote fromLibraryText(std::string_view text);
+    static PatternNote fromLibraryBytes(std::string_view bytes);
 
     // The note as shown.
     std::string text() const;

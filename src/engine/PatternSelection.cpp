@@ -280,7 +280,7 @@ void PatternSelection::SetQelData(const MultiMarks& marks) {
                         "]");
     };
     const PatternCodes& codes = p.Codes;
-    if (!codes.Packed()) {
+    if (!codes.packed()) {
         const std::vector<std::string> texts = codes.texts();
         for (const std::string& code : texts) {
             bool good = code.size() >= positions.size();
@@ -299,13 +299,13 @@ void PatternSelection::SetQelData(const MultiMarks& marks) {
 
     // Packed codes are all of one length and below one base: most patterns need no check of
     // each code.
-    const std::size_t length = codes.Length();
+    const std::size_t length = codes.codeLength();
     if (length < positions.size()) return refuse(codes[0]);
     std::vector<uint8_t> limit(length, 3);
     bool checkEach = false;
     for (std::size_t k = 0; k < length; ++k) {
         if (k < positions.size()) limit[k] = static_cast<uint8_t>(positions[k].radix);
-        checkEach = checkEach || limit[k] < codes.Radix();
+        checkEach = checkEach || limit[k] < codes.radix();
     }
     // Checked and placed in one pass; a refused code takes back the singles placed before it.
     constexpr std::size_t Block = 1024;
@@ -313,7 +313,7 @@ void PatternSelection::SetQelData(const MultiMarks& marks) {
     singles_.reserve(codes.size());
     for (std::size_t first = 0; first < codes.size(); first += Block) {
         const std::size_t count = std::min(Block, codes.size() - first);
-        codes.Digits(first, count, digits.data());
+        codes.decodeDigits(first, count, digits.data());
         for (std::size_t i = 0; i < count; ++i) {
             const uint8_t* d = digits.data() + i * length;
             for (std::size_t k = 0; checkEach && k < length; ++k) {

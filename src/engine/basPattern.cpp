@@ -531,7 +531,7 @@ namespace brenvik::basPattern {
 std::string ReportText(const PatternRecord& p, int32_t N) {
     if (p.Kind == KindPlain) N = KindPlain;
     if (N >= 0 && N <= 13) {
-        return PatternReport(p.Doubles, p.Triples, utf8::trim(p.Codes.Joined()), N);
+        return PatternReport(p.Doubles, p.Triples, utf8::trim(p.Codes.joined()), N);
     }
     if (N == KindComposite) return "条件マルチ 「合成理論のため未確定」";
     if (N == KindPlain) return "通常マルチです";

@@ -319,18 +319,18 @@ void clsQelFile::readPattern(std::vector<std::string>& f, std::string_view codes
     }
     p.Kind = kind;
     if (!composed) {
-        if (auto packed = PatternCodes::FromDigitsText(codes)) {
+        if (auto packed = PatternCodes::fromDigitsText(codes)) {
             p.Codes = std::move(*packed);
         } else {
-            p.Codes = PatternCodes::FromText(fieldText(codes));
+            p.Codes = PatternCodes::fromText(fieldText(codes));
         }
     }
     if (composed) {
-        p.Note = PatternNote::FromLibraryText(f[7]);
+        p.Note = PatternNote::fromLibraryText(f[7]);
     } else if (note == "@") {
-        p.Note = PatternNote::FromLibraryText(list ? list->Note : std::string());
+        p.Note = PatternNote::fromLibraryText(list ? list->Note : std::string());
     } else {
-        p.Note = PatternNote::FromLibraryBytes(note);
+        p.Note = PatternNote::fromLibraryBytes(note);
     }
     firstOfID_.emplace(p.ID, table.size());
     table.push_back(std::move(p));
@@ -369,8 +369,8 @@ bool clsQelFile::SetTRiron(std::vector<std::string>& f, const std::vector<Patter
         const PatternRecord& a = find(ids[0]);
         const PatternRecord& b = find(ids[1]);
 
-        const auto lengthsA = a.Codes.LengthCounts();
-        const auto lengthsB = b.Codes.LengthCounts();
+        const auto lengthsA = a.Codes.lengthCounts();
+        const auto lengthsB = b.Codes.lengthCounts();
         uint64_t charsA = 0, charsB = 0;
         for (const auto& [length, count] : lengthsA) charsA += length * count;
         for (const auto& [length, count] : lengthsB) charsB += length * count;
@@ -386,7 +386,7 @@ bool clsQelFile::SetTRiron(std::vector<std::string>& f, const std::vector<Patter
         if (compositeBytes_ + bytes > MaxCompositeBytes) throw LibraryTooLarge();
         compositeBytes_ += bytes;
 
-        PatternCodes composed = PatternCodes::Composed(a.Codes, b.Codes);
+        PatternCodes composed = PatternCodes::composed(a.Codes, b.Codes);
         // As the codes joined by blanks and split again: one empty code is no code at all.
         if (composed.size() == 1 && composed[0].empty()) composed = PatternCodes();
 

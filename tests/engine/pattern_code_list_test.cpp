@@ -48,23 +48,23 @@ TEST(PatternCodeList, ReadsBackEveryListInTheFormItsCodesAllow) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const PatternCodes codes(c.codes);
-        EXPECT_EQ(codes.Packed(), c.packed);
+        EXPECT_EQ(codes.packed(), c.packed);
         if (c.packed) {
-            EXPECT_EQ(codes.Radix(), c.radix);
+            EXPECT_EQ(codes.radix(), c.radix);
         }
         EXPECT_EQ(codes, c.codes);
         EXPECT_EQ(codes.texts(), c.codes);
         EXPECT_EQ(codes.size(), c.codes.size());
-        EXPECT_EQ(codes.Joined(), joined(c.codes));
-        EXPECT_EQ(PatternCodes::FromText(joined(c.codes)),
+        EXPECT_EQ(codes.joined(), joined(c.codes));
+        EXPECT_EQ(PatternCodes::fromText(joined(c.codes)),
                   PatternCodes(basPattern::SplitCodes(joined(c.codes))));
         Codes iterated;
         for (const std::string& code : codes) iterated.push_back(code);
         EXPECT_EQ(iterated, c.codes);
     }
-    EXPECT_EQ(PatternCodes({"012", "210"}).LengthCounts(),
+    EXPECT_EQ(PatternCodes({"012", "210"}).lengthCounts(),
               (std::vector<std::pair<std::size_t, uint64_t>>{{3, 2}}));
-    EXPECT_EQ(PatternCodes({"0", "12", "1", "-"}).LengthCounts(),
+    EXPECT_EQ(PatternCodes({"0", "12", "1", "-"}).lengthCounts(),
               (std::vector<std::pair<std::size_t, uint64_t>>{{1, 3}, {2, 1}}));
     EXPECT_NE(PatternCodes({"01"}), PatternCodes({"10"}));
     EXPECT_NE(PatternCodes({"01"}), (Codes{"01", "01"}));
@@ -87,16 +87,16 @@ TEST(PatternCodeList, FastReadingOfATextEqualsSplittingIt) {
         if (trial % 4 == 0) text[rng() % text.size()] = alphabet[rng() % alphabet.size()];
         SCOPED_TRACE(text);
         const PatternCodes split(basPattern::SplitCodes(text));
-        ASSERT_EQ(PatternCodes::FromText(text), split);
-        ASSERT_EQ(PatternCodes::FromText(text).texts(), basPattern::SplitCodes(text));
-        if (const auto fast = PatternCodes::FromDigitsText(text)) {
+        ASSERT_EQ(PatternCodes::fromText(text), split);
+        ASSERT_EQ(PatternCodes::fromText(text).texts(), basPattern::SplitCodes(text));
+        if (const auto fast = PatternCodes::fromDigitsText(text)) {
             ASSERT_EQ(*fast, split);
-            ASSERT_TRUE(fast->Packed() || fast->empty());
+            ASSERT_TRUE(fast->packed() || fast->empty());
         }
     }
     // What only the careful reading takes.
     for (const char* text : {"012 3", "01 2a", "01  10", "01 ", " 01", "0\x82\x4f"}) {
-        EXPECT_FALSE(PatternCodes::FromDigitsText(text)) << text;
+        EXPECT_FALSE(PatternCodes::fromDigitsText(text)) << text;
     }
 }
 
@@ -116,13 +116,13 @@ TEST(PatternCodeList, ComposedIsEachSecondCodeAfterEachFirstCode) {
                                                                    {long18, ternary},
                                                                    {binary, Codes{}}}) {
         SCOPED_TRACE(joined(a) + " + " + joined(b));
-        const PatternCodes composed = PatternCodes::Composed(PatternCodes(a), PatternCodes(b));
+        const PatternCodes composed = PatternCodes::composed(PatternCodes(a), PatternCodes(b));
         EXPECT_EQ(composed, PatternCodes(naive(a, b)));
         EXPECT_EQ(composed.texts(), naive(a, b));
     }
-    const PatternCodes c = PatternCodes::Composed(PatternCodes(binary), PatternCodes(ternary));
-    std::vector<uint8_t> digits(c.size() * c.Length());
-    c.Digits(0, c.size(), digits.data());
+    const PatternCodes c = PatternCodes::composed(PatternCodes(binary), PatternCodes(ternary));
+    std::vector<uint8_t> digits(c.size() * c.codeLength());
+    c.decodeDigits(0, c.size(), digits.data());
     EXPECT_EQ(digits, (std::vector<uint8_t>{0, 0, 2, 0, 1, 2, 1, 1, 2, 0, 0, 0, 0, 1, 0, 1, 1, 0}));
 }
 
@@ -131,10 +131,10 @@ TEST(PatternCodeList, ComposedIsEachSecondCodeAfterEachFirstCode) {
 TEST(PatternCodeList, LibraryNotesAreShownWithTheirLineBreaks) {
     const std::string bytes = cp932::fromUtf8("ソフト\\条件：本命を１試合まで");
     ASSERT_NE(bytes.find("\x83\x5c"), std::string::npos);
-    const PatternNote fromBytes = PatternNote::FromLibraryBytes(bytes);
+    const PatternNote fromBytes = PatternNote::fromLibraryBytes(bytes);
     EXPECT_EQ(fromBytes, " ソフト\r\n 条件：本命を１試合まで");
-    EXPECT_EQ(fromBytes, PatternNote::FromLibraryText("ソフト\\条件：本命を１試合まで"));
-    EXPECT_EQ(PatternNote::FromLibraryBytes(""), " ");
+    EXPECT_EQ(fromBytes, PatternNote::fromLibraryText("ソフト\\条件：本命を１試合まで"));
+    EXPECT_EQ(PatternNote::fromLibraryBytes(""), " ");
     PatternNote assigned;
     assigned = " as given\\";
     EXPECT_EQ(assigned.text(), " as given\\");
