@@ -56,8 +56,8 @@ bool readDigits(std::string_view text, std::size_t length, std::size_t count, ui
     const std::size_t stride = length + 1;
     uint64_t bad = 0, seen = 0;
     unsigned blanks = 0;
-    // Eight characters, the first `keep` of them moved up to be the low digits' neighbours:
-    // what is shifted out belongs to the next code; zeros come in as leading digits.
+    // Eight characters as digits, shifted so that the code's own are the last ones: what is
+    // shifted out belongs to the next code, and zeros come in as leading digits.
     auto digits = [&](uint64_t raw, unsigned shift) {
         const uint64_t d = (raw - '0' * Ones) << shift;
         bad |= ((d + 0x7D * Ones) | d) & Highs;  // a byte that is no digit 0 to 2
