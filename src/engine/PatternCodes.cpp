@@ -96,25 +96,29 @@ bool readDigits(std::string_view text, std::size_t length, std::size_t count, ui
     return bad == 0 && blanks == 0;
 }
 
-template <uint32_t R>
-void decode(uint64_t v, std::size_t length, uint8_t* out) {
+// The `length` digits of v in base R, most significant first, each plus `zero` (0 for digits,
+// '0' for characters). Every shipped code fits 32 bits, where dividing by 3 is cheap.
+template <uint32_t R, class Out>
+void decode(uint64_t v, std::size_t length, Out* out, Out zero) {
+    if (v <= UINT32_MAX) {
+        auto w = static_cast<uint32_t>(v);
+        for (std::size_t k = length; k-- > 0;) {
+            out[k] = static_cast<Out>(zero + w % R);
+            w /= R;
+        }
+        return;
+    }
     for (std::size_t k = length; k-- > 0;) {
-        out[k] = static_cast<uint8_t>(v % R);
+        out[k] = static_cast<Out>(zero + v % R);
         v /= R;
     }
 }
 
-void decode(uint64_t v, uint32_t r, std::size_t length, uint8_t* out) {
-    switch (r) {
-        case 2:
-            return decode<2>(v, length, out);
-        case 3:
-            return decode<3>(v, length, out);
-        default:
-            for (std::size_t k = length; k-- > 0;) {
-                out[k] = static_cast<uint8_t>(v % r);
-                v /= r;
-            }
+template <class Out>
+void decodeAny(uint64_t v, uint32_t r, std::size_t length, Out* out, Out zero) {
+    for (std::size_t k = length; k-- > 0;) {
+        out[k] = static_cast<Out>(zero + v % r);
+        v /= r;
     }
 }
 
@@ -219,7 +223,7 @@ PatternCodes PatternCodes::composed(const PatternCodes& first, const PatternCode
             for (std::size_t i = 0; i < half.count_; ++i) {
                 uint64_t v = half.number(i);
                 if (half.radix_ != radix) {
-                    decode(v, half.radix_, half.length_, digits.data());
+                    half.decodeTo<uint8_t>(i, 1, digits.data(), 0, 0);
                     v = 0;
                     for (uint8_t d : digits) v = v * radix + d;
                 }
@@ -247,18 +251,18 @@ PatternCodes PatternCodes::composed(const PatternCodes& first, const PatternCode
 std::string PatternCodes::operator[](std::size_t i) const {
     if (i >= count_) err::raise(err::SubscriptOutOfRange);
     if (!packed()) return texts_[i];
-    uint8_t digits[MaxPackedLength];
-    decodeDigits(i, 1, digits);
     std::string text(length_, '0');
-    for (std::size_t k = 0; k < length_; ++k) text[k] = static_cast<char>('0' + digits[k]);
+    decodeTo<char>(i, 1, text.data(), '0', 0);
     return text;
 }
 
 std::vector<std::string> PatternCodes::texts() const {
     if (!packed()) return texts_;
+    std::string all(count_ * length_, '0');
+    decodeTo<char>(0, count_, all.data(), '0', length_);
     std::vector<std::string> out;
     out.reserve(count_);
-    for (std::size_t i = 0; i < count_; ++i) out.push_back((*this)[i]);
+    for (std::size_t i = 0; i < count_; ++i) out.emplace_back(all, i * length_, length_);
     return out;
 }
 
@@ -271,14 +275,9 @@ std::string PatternCodes::joined() const {
         }
         return out;
     }
-    out.resize(count_ * (length_ + std::size_t{1}) - (count_ > 0 ? 1 : 0));
-    uint8_t digits[MaxPackedLength];
-    for (std::size_t i = 0; i < count_; ++i) {
-        decodeDigits(i, 1, digits);
-        char* at = out.data() + i * (length_ + std::size_t{1});
-        for (std::size_t k = 0; k < length_; ++k) at[k] = static_cast<char>('0' + digits[k]);
-        if (i + 1 < count_) at[length_] = ' ';
-    }
+    // Blanks everywhere, then each code's digits in its place.
+    out.assign(count_ * (length_ + std::size_t{1}) - 1, ' ');
+    decodeTo<char>(0, count_, out.data(), '0', length_ + std::size_t{1});
     return out;
 }
 
@@ -291,8 +290,23 @@ std::vector<std::pair<std::size_t, uint64_t>> PatternCodes::lengthCounts() const
 
 void PatternCodes::decodeDigits(std::size_t first, std::size_t count, uint8_t* out) const {
     if (!packed() || first > count_ || count > count_ - first) err::raise(err::SubscriptOutOfRange);
-    for (std::size_t i = first; i < first + count; ++i, out += length_)
-        decode(number(i), radix_, length_, out);
+    decodeTo<uint8_t>(first, count, out, 0, length_);
+}
+
+template <class Out>
+void PatternCodes::decodeTo(std::size_t first, std::size_t count, Out* out, Out zero,
+                            std::size_t stride) const {
+    auto each = [&](auto&& one) {
+        for (std::size_t i = first; i < first + count; ++i, out += stride) one(number(i), out);
+    };
+    switch (radix_) {
+        case 2:
+            return each([&](uint64_t v, Out* at) { decode<2>(v, length_, at, zero); });
+        case 3:
+            return each([&](uint64_t v, Out* at) { decode<3>(v, length_, at, zero); });
+        default:
+            return each([&](uint64_t v, Out* at) { decodeAny(v, radix_, length_, at, zero); });
+    }
 }
 
 bool operator==(const PatternCodes& a, const PatternCodes& b) {

@@ -94,6 +94,10 @@ class PatternCodes {
 
     void pack(const std::vector<std::string>& codes);
     uint64_t number(std::size_t i) const;
+    // The codes from `first` as digits plus `zero`, each `stride` after the one before.
+    template <class Out>
+    void decodeTo(std::size_t first, std::size_t count, Out* out, Out zero,
+                  std::size_t stride) const;
     void setShape(std::size_t count, std::size_t length, uint32_t radix);
     void store(std::size_t i, uint64_t value);
 
