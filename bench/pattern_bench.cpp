@@ -1,11 +1,16 @@
 // The conversion's hot spots: probabilities (neighbourhood counting against the literal
 // grading of every pair), the report of 13 triples, the full expansion of 13 triples, loading
-// a library of a few MB and the pattern list of a complete multi.
+// a library of a few MB and the pattern list of a complete multi. And the shipped library:
+// loaded against a plain C reader of the same file (and the memory it keeps), the expansion
+// and the report of its largest coded patterns.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include <chrono>
+#include <fstream>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -13,6 +18,7 @@
 #include "engine/PatternSelection.h"
 #include "engine/basPattern.h"
 #include "engine/clsQelFile.h"
+#include "startup/PlainLibraryReader.h"
 
 namespace {
 
@@ -182,5 +188,106 @@ void BM_PatternList(benchmark::State& state) {
     state.counters["library"] = lib.count();
 }
 BENCHMARK(BM_PatternList)->Unit(benchmark::kMicrosecond);
+
+const std::string& shippedPath() {
+    static const std::string path = std::string(BRENVIK_SYSDATA_DIR) + "/Qel.dat";
+    return path;
+}
+
+std::string shippedBytes() {
+    std::ifstream f(shippedPath(), std::ios::binary);
+    std::ostringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+double heapMB() {
+    const struct mallinfo2 m = mallinfo2();
+    return static_cast<double>(m.uordblks + m.hblkhd) / (1024.0 * 1024.0);
+}
+
+// The shipped library from its bytes in memory, against the plain reader of the same bytes in
+// the same iteration; the heap the loaded library keeps.
+void BM_LoadShippedLibrary(benchmark::State& state) {
+    std::string bytes = shippedBytes();
+    double ours = 0, plain = 0, kept = 0;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        plainreader::Library reference;
+        std::FILE* f = fmemopen(bytes.data(), bytes.size(), "rb");
+        plainreader::read(f, true, &reference);
+        std::fclose(f);
+        const auto t1 = std::chrono::steady_clock::now();
+        const double before = heapMB();
+        const auto t2 = std::chrono::steady_clock::now();
+        std::vector<PatternRecord> table;
+        clsQelFile().LoadText(bytes, shippedPath(), table);
+        const PatternLibrary lib(std::move(table));
+        const auto t3 = std::chrono::steady_clock::now();
+        kept = heapMB() - before;
+        benchmark::DoNotOptimize(lib.count());
+        plainreader::release(&reference);
+        plain += std::chrono::duration<double, std::milli>(t1 - t0).count();
+        ours += std::chrono::duration<double, std::milli>(t3 - t2).count();
+        state.SetIterationTime(std::chrono::duration<double>(t3 - t2).count());
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["load_ms"] = ours / n;
+    state.counters["plain_ms"] = plain / n;
+    state.counters["ratio"] = ours / plain;
+    state.counters["library_heap_MB"] = kept;
+}
+BENCHMARK(BM_LoadShippedLibrary)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+const PatternLibrary& shipped() {
+    static const PatternLibrary lib = [] {
+        std::vector<PatternRecord> table;
+        clsQelFile().LoadText(shippedBytes(), shippedPath(), table);
+        return PatternLibrary(std::move(table));
+    }();
+    return lib;
+}
+
+// The coded pattern with the most codes (a composite when `composite`).
+int32_t largestCoded(bool composite) {
+    int32_t best = 0;
+    std::size_t most = 0;
+    for (int32_t i = 1; i <= shipped().count(); ++i) {
+        const PatternRecord& p = shipped().at(i);
+        const bool isComposite = p.Kind == KindComposite;
+        if (isComposite != composite || (!isComposite && (p.Kind < 0 || p.Kind > 13))) continue;
+        if (p.Codes.size() > most) {
+            most = p.Codes.size();
+            best = i;
+        }
+    }
+    return best;
+}
+
+// The singles of the largest coded pattern (a plain one, then a composite) from a fresh
+// selection each time.
+void BM_ExpandShippedPattern(benchmark::State& state) {
+    const PatternRecord& p = shipped().at(largestCoded(state.range(0) != 0));
+    const MultiMarks marks = multiOf(p.Doubles, p.Triples);
+    for (auto _ : state) {
+        PatternSelection sel(shipped());
+        sel.LoadedPatternID(p.ID);
+        sel.ShowMultiHelp(marks);
+        sel.SelectPatternID(p.ID);
+        sel.SetQelData(marks);
+        benchmark::DoNotOptimize(sel.GetSingleCount());
+    }
+    state.counters["singles"] = static_cast<double>(p.Codes.size());
+}
+BENCHMARK(BM_ExpandShippedPattern)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The pattern view's report of the largest coded patterns, as the window and the command line
+// ask for it.
+void BM_ReportShippedPattern(benchmark::State& state) {
+    const PatternRecord& p = shipped().at(largestCoded(state.range(0) != 0));
+    for (auto _ : state) benchmark::DoNotOptimize(basPattern::ViewReport(p, false));
+    state.counters["codes"] = static_cast<double>(p.Codes.size());
+}
+BENCHMARK(BM_ReportShippedPattern)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "engine/PatternSelection.h"
 
+#include <algorithm>
+
 #include "app/AppInfo.h"
 #include "app/BusyPointer.h"
 #include "app/Messages.h"
@@ -205,7 +207,7 @@ int32_t PatternSelection::GetPatternID() const {
 
 std::string PatternSelection::SelectedNote() const {
     const int32_t i = GetSelectQel();
-    return i > 0 ? library_.at(i).Note : std::string();
+    return i > 0 ? library_.at(i).Note.text() : std::string();
 }
 
 void PatternSelection::SetQelData(const MultiMarks& marks) {
@@ -269,25 +271,60 @@ void PatternSelection::SetQelData(const MultiMarks& marks) {
 
     // A code that is too short, or whose digit names a role the match does not have, would
     // make a single the multi does not contain: the whole conversion is refused.
-    for (const std::string& code : p.Codes) {
-        bool good = code.size() >= positions.size();
-        for (std::size_t k = 0; good && k < code.size(); ++k) {
-            const int radix = k < positions.size() ? positions[k].radix : 3;
-            good = code[k] >= '0' && code[k] < '0' + radix;
+    auto refuse = [&](const std::string& code) {
+        converted_ = false;
+        showWarning(app::Title,
+                    "パターンのコードが正しくないため、シングルに変換できません\r\n"
+                    "パターンID [" +
+                        std::to_string(p.ID) + "]\r\nコード [" + utf8::clip(code, QuotedChars) +
+                        "]");
+    };
+    const PatternCodes& codes = p.Codes;
+    if (!codes.packed()) {
+        const std::vector<std::string> texts = codes.texts();
+        for (const std::string& code : texts) {
+            bool good = code.size() >= positions.size();
+            for (std::size_t k = 0; good && k < code.size(); ++k) {
+                const int radix = k < positions.size() ? positions[k].radix : 3;
+                good = code[k] >= '0' && code[k] < '0' + radix;
+            }
+            if (!good) return refuse(code);
         }
-        if (!good) {
-            converted_ = false;
-            showWarning(app::Title,
-                        "パターンのコードが正しくないため、シングルに変換できません\r\n"
-                        "パターンID [" +
-                            std::to_string(p.ID) + "]\r\nコード [" + utf8::clip(code, QuotedChars) +
-                            "]");
-            return;
+        singles_.reserve(texts.size());
+        for (const std::string& code : texts) {
+            place([&code](std::size_t k) { return static_cast<std::size_t>(code[k] - '0'); });
         }
+        return;
     }
-    singles_.reserve(p.Codes.size());
-    for (const std::string& code : p.Codes) {
-        place([&code](std::size_t k) { return static_cast<std::size_t>(code[k] - '0'); });
+
+    // Packed codes are all of one length and below one base: most patterns need no check of
+    // each code.
+    const std::size_t length = codes.codeLength();
+    if (length < positions.size()) return refuse(codes[0]);
+    std::vector<uint8_t> limit(length, 3);
+    bool checkEach = false;
+    for (std::size_t k = 0; k < length; ++k) {
+        if (k < positions.size()) limit[k] = static_cast<uint8_t>(positions[k].radix);
+        checkEach = checkEach || limit[k] < codes.radix();
+    }
+    // Checked and placed in one pass; a refused code takes back the singles placed before it.
+    constexpr std::size_t Block = 1024;
+    std::vector<uint8_t> digits(Block * length);
+    singles_.reserve(codes.size());
+    for (std::size_t first = 0; first < codes.size(); first += Block) {
+        const std::size_t count = std::min(Block, codes.size() - first);
+        codes.decodeDigits(first, count, digits.data());
+        for (std::size_t i = 0; i < count; ++i) {
+            const uint8_t* d = digits.data() + i * length;
+            for (std::size_t k = 0; checkEach && k < length; ++k) {
+                if (d[k] >= limit[k]) {
+                    singles_.clear();
+                    singles_.shrink_to_fit();
+                    return refuse(codes[first + i]);
+                }
+            }
+            place([d](std::size_t k) { return static_cast<std::size_t>(d[k]); });
+        }
     }
 }
 

@@ -5,6 +5,9 @@
 #include <utility>
 #include <vector>
 
+#include "engine/PatternCodes.h"
+#include "engine/PatternNote.h"
+
 namespace brenvik {
 
 // One pattern of the library.
@@ -20,8 +23,8 @@ struct PatternRecord {
     int32_t Pct3 = 0;
     std::string ListText;
     int32_t Kind = 0;
-    std::vector<std::string> Codes;
-    std::string Note;
+    PatternCodes Codes;
+    PatternNote Note;
 };
 
 inline constexpr int32_t KindComposite = 9999;

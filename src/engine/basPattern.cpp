@@ -448,9 +448,17 @@ std::vector<std::string> SplitCodes(std::string_view text) {
 }
 
 std::string PatternReport(int32_t D, int32_t T, const std::string& codes, int32_t N) {
+    try {
+        return PatternReport(D, T, SplitCodes(codes), N);
+    } catch (const std::exception& e) {
+        ErrorReport("basPattern").error("PatternReport", e);
+    }
+    return {};
+}
+
+std::string PatternReport(int32_t D, int32_t T, const std::vector<std::string>& P, int32_t N) {
     constexpr std::size_t MaxLines = 999;
     try {
-        const std::vector<std::string> P = SplitCodes(codes);
         // The percentages over the whole universe; the lines for its first entries only.
         Tally tally;
         std::vector<Counts> shownCounts;
@@ -531,12 +539,9 @@ namespace brenvik::basPattern {
 std::string ReportText(const PatternRecord& p, int32_t N) {
     if (p.Kind == KindPlain) N = KindPlain;
     if (N >= 0 && N <= 13) {
-        std::string codes;
-        for (const std::string& c : p.Codes) {
-            if (!codes.empty()) codes += ' ';
-            codes += c;
-        }
-        return PatternReport(p.Doubles, p.Triples, utf8::trim(codes), N);
+        // Packed codes have no empty code for the blanks to lose: their list is the text's.
+        if (p.Codes.packed()) return PatternReport(p.Doubles, p.Triples, p.Codes.texts(), N);
+        return PatternReport(p.Doubles, p.Triples, utf8::trim(p.Codes.joined()), N);
     }
     if (N == KindComposite) return "条件マルチ 「合成理論のため未確定」";
     if (N == KindPlain) return "通常マルチです";

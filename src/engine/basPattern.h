@@ -56,6 +56,8 @@ Probabilities ProbabilitiesOf(const std::vector<std::array<int32_t, 4>>& table);
 // The analysis text of the pattern view; every line ends with CR LF. Empty after a reported
 // error (a shape beyond 13 positions).
 std::string PatternReport(int32_t D, int32_t T, const std::string& codes, int32_t N);
+// The same for the codes as a list.
+std::string PatternReport(int32_t D, int32_t T, const std::vector<std::string>& codes, int32_t N);
 
 // The text for a pattern under condition N, shared by the pattern view and the command line:
 // the analysis for N 0 to 13, the composite's and the plain multi's sentences for 9999 and

@@ -1,7 +1,10 @@
 #include "engine/clsQelFile.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <system_error>
 
@@ -10,7 +13,6 @@
 #include "app/ProgramFolder.h"
 #include "app/RuntimeError.h"
 #include "app/Utf8.h"
-#include "app/clsFileStream.h"
 #include "engine/basPattern.h"
 
 namespace brenvik {
@@ -37,13 +39,6 @@ uint64_t codeBytes(std::size_t chars) {
     return sizeof(std::string) + (chars > inside ? chars + 1 + 2 * sizeof(void*) : 0);
 }
 
-// How many codes of A have each length.
-std::map<std::size_t, uint64_t> lengthCounts(const std::vector<std::string>& codes) {
-    std::map<std::size_t, uint64_t> counts;
-    for (const std::string& c : codes) ++counts[c.size()];
-    return counts;
-}
-
 std::vector<std::string> split(std::string_view text, char separator) {
     std::vector<std::string> parts;
     std::size_t start = 0;
@@ -56,16 +51,27 @@ std::vector<std::string> split(std::string_view text, char separator) {
     return parts;
 }
 
-void need(const std::vector<std::string>& f, std::size_t count) {
-    if (f.size() < count) err::raise(err::SubscriptOutOfRange);
+// A field as read, without the blanks around it. A blank, a comma or a line end is never part
+// of a CP932 character, so the bytes split and trim as the converted text would.
+std::string_view trimBlanks(std::string_view s) {
+    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+    return s;
 }
 
-std::string replaceAll(std::string text, std::string_view what, std::string_view with) {
-    for (std::size_t at = text.find(what); at != std::string::npos;
-         at = text.find(what, at + with.size())) {
-        text.replace(at, what.size(), with);
-    }
-    return text;
+// The text of a field as read: converted from CP932 unless it is plain ASCII, which reads the
+// same in both.
+std::string fieldText(std::string_view raw) {
+    const bool ascii = std::all_of(raw.begin(), raw.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    return ascii ? std::string(raw) : cp932::toUtf8(raw);
+}
+
+// Bytes read from a library file at a time; a longer line is gathered whole.
+constexpr std::size_t ChunkBytes = 256 * 1024;
+
+void need(const std::vector<std::string>& f, std::size_t count) {
+    if (f.size() < count) err::raise(err::SubscriptOutOfRange);
 }
 
 // The file in `folder` whose name equals `name` without regard to letter case (the exact
@@ -138,20 +144,95 @@ bool clsQelFile::GetAllData() {
 }
 
 bool clsQelFile::Load(const std::string& strPath, std::vector<PatternRecord>& table) {
-    std::string bytes;
-    try {
-        bytes = clsFileStream::ReadWholeFile(strPath);
-    } catch (const std::exception&) {
+    // Read in chunks: the file is never held whole, only its longest line.
+    std::FILE* file = nullptr;
+    std::error_code ec;
+    if (strPath.find('\0') == std::string::npos && !fs::is_directory(strPath, ec))
+        file = std::fopen(strPath.c_str(), "rb");
+    if (!file) {
         path_ = strPath;
         line_ = 0;
         report("Load", ReadFailed);
         return false;
     }
-    return LoadText(bytes, strPath, table);
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> closer(file, &std::fclose);
+    beginFile(strPath, table);
+    try {
+        // Bytes [start, size) of the buffer are read and not yet taken as lines.
+        std::size_t capacity = 2 * ChunkBytes, size = 0, start = 0;
+        auto buffer = std::make_unique_for_overwrite<char[]>(capacity);
+        for (;;) {
+            if (start > 0) {
+                std::memmove(buffer.get(), buffer.get() + start, size - start);
+                size -= start;
+                start = 0;
+            }
+            if (capacity - size < ChunkBytes) {  // a line longer than the buffer
+                capacity = std::max(2 * capacity, size + ChunkBytes);
+                auto larger = std::make_unique_for_overwrite<char[]>(capacity);
+                std::memcpy(larger.get(), buffer.get(), size);
+                buffer = std::move(larger);
+            }
+            const std::size_t got = std::fread(buffer.get() + size, 1, ChunkBytes, file);
+            const std::string_view bytes(buffer.get(), size + got);
+            if (got == 0) {
+                if (std::ferror(file)) {
+                    line_ = 0;
+                    report("Load", ReadFailed);
+                    return false;
+                }
+                ++line_;  // the text after the last line end, perhaps empty, is a line too
+                readLine(bytes.substr(start), table);
+                break;
+            }
+            for (std::size_t eol;
+                 (eol = bytes.find('\n', std::max(start, size))) != std::string_view::npos;) {
+                std::string_view line = bytes.substr(start, eol - start);
+                if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+                ++line_;
+                readLine(line, table);
+                start = eol + 1;
+            }
+            size += got;
+        }
+        endFile();
+        return true;
+    } catch (const LibraryTooLarge&) {
+        report("Load", "多重理論の組合せが多すぎます");
+    } catch (const std::exception&) {
+        report("Load", ReadFailed);
+    }
+    return false;
 }
 
 bool clsQelFile::LoadText(std::string_view bytes, const std::string& strPath,
                           std::vector<PatternRecord>& table) {
+    beginFile(strPath, table);
+    try {
+        // Lines end at LF, with or without the CR before it: a file saved by another editor
+        // reads the same.
+        for (std::size_t pos = 0;;) {
+            const std::size_t eol = bytes.find('\n', pos);
+            std::string_view line = bytes.substr(
+                pos, eol == std::string_view::npos ? std::string_view::npos : eol - pos);
+            if (eol != std::string_view::npos && !line.empty() && line.back() == '\r')
+                line.remove_suffix(1);
+            ++line_;
+            readLine(line, table);
+            if (eol == std::string_view::npos) break;
+            pos = eol + 1;
+        }
+        endFile();
+        return true;
+    } catch (const LibraryTooLarge&) {
+        report("Load", "多重理論の組合せが多すぎます");
+    } catch (const std::exception&) {
+        report("Load", ReadFailed);
+    }
+    return false;
+}
+
+void clsQelFile::beginFile(const std::string& strPath, const std::vector<PatternRecord>& table) {
     path_ = strPath;
     line_ = 0;
     declared_ = 0;
@@ -163,45 +244,43 @@ bool clsQelFile::LoadText(std::string_view bytes, const std::string& strPath,
         indexed_ = 0;
     }
     for (; indexed_ < table.size(); ++indexed_) firstOfID_.emplace(table[indexed_].ID, indexed_);
-    try {
-        const std::string text = cp932::toUtf8(bytes);
-        // Lines end at LF, with or without the CR before it: a file saved by another editor
-        // reads the same.
-        for (std::size_t pos = 0;;) {
-            const std::size_t eol = text.find('\n', pos);
-            std::string_view line = std::string_view(text).substr(
-                pos, eol == std::string::npos ? std::string::npos : eol - pos);
-            if (eol != std::string::npos && !line.empty() && line.back() == '\r')
-                line.remove_suffix(1);
-            ++line_;
-            readLine(line, table);
-            if (eol == std::string::npos) break;
-            pos = eol + 1;
-        }
-        if (unshownLines_ > 0) {
-            report_.message("Load", "この他に " + std::to_string(unshownLines_) +
-                                        " 行の読込エラーがあります\r\nFile:" + path_);
-        }
-        if (counted_ != declared_) {
-            report_.message(
-                "Load", "パターン数の記述が間違っています\r\nPatternCountを確認してください。\r\n" +
-                            std::to_string(declared_) + "→" + std::to_string(counted_));
-        }
-        return true;
-    } catch (const LibraryTooLarge&) {
-        report("Load", "多重理論の組合せが多すぎます");
-    } catch (const std::exception&) {
-        report("Load", ReadFailed);
+}
+
+void clsQelFile::endFile() {
+    if (unshownLines_ > 0) {
+        report_.message("Load", "この他に " + std::to_string(unshownLines_) +
+                                    " 行の読込エラーがあります\r\nFile:" + path_);
     }
-    return false;
+    if (counted_ != declared_) {
+        report_.message("Load",
+                        "パターン数の記述が間違っています\r\nPatternCountを確認してください。\r\n" +
+                            std::to_string(declared_) + "→" + std::to_string(counted_));
+    }
 }
 
 void clsQelFile::readLine(std::string_view line, std::vector<PatternRecord>& table) {
     if (!line.empty() && line.front() == ';') return;
-    if (utf8::trim(line).empty()) return;
-    std::vector<std::string> f = split(line, ',');
-    for (std::string& field : f) field = utf8::trim(field);
-    const std::string& key = f.front();
+    if (trimBlanks(line).empty()) return;
+    // The fields are converted from CP932 one by one; the codes of a pattern, nearly all of the
+    // file, are read as they are, and its note when it is shown.
+    fields_.clear();
+    for (std::size_t start = 0;;) {
+        const std::size_t comma = line.find(',', start);
+        fields_.push_back(trimBlanks(line.substr(start, comma - start)));
+        if (comma == std::string_view::npos) break;
+        start = comma + 1;
+    }
+    const std::string key = fieldText(fields_.front());
+    const bool keyword = key == "FileID" || key == "FileBuild" || key == "CheckID" ||
+                         key == "FileType" || key == "PatternCount" || key == "PatternList";
+    if (!keyword && fields_.size() != 8) {
+        lineReport("Load", ReadFailed);
+        return;
+    }
+    std::vector<std::string> f;
+    f.reserve(fields_.size());
+    for (std::size_t i = 0; i < fields_.size(); ++i)
+        f.push_back(i == 0 ? key : !keyword && i >= 6 ? std::string() : fieldText(fields_[i]));
     if (key == "FileID" || key == "FileBuild" || key == "CheckID") {
         need(f, 2);
         // Kept by the format but not used; a number that does not fit still fails the file.
@@ -214,14 +293,13 @@ void clsQelFile::readLine(std::string_view line, std::vector<PatternRecord>& tab
     } else if (key == "PatternList") {
         need(f, 4);
         if (!AddPatternList(f)) lineReport("Load", "パターンリストの追加に失敗しました");
-    } else if (f.size() == 8) {
-        readPattern(f, table);
     } else {
-        lineReport("Load", ReadFailed);
+        readPattern(f, fields_[6], fields_[7], table);
     }
 }
 
-void clsQelFile::readPattern(std::vector<std::string>& f, std::vector<PatternRecord>& table) {
+void clsQelFile::readPattern(std::vector<std::string>& f, std::string_view codes,
+                             std::string_view note, std::vector<PatternRecord>& table) {
     PatternRecord p;
     p.Doubles = classic::toLong(utf8::mid(f[0], 2, 2));
     p.Triples = classic::toLong(utf8::mid(f[0], 5, 2));
@@ -243,14 +321,25 @@ void clsQelFile::readPattern(std::vector<std::string>& f, std::vector<PatternRec
     const int32_t kind = classic::toLong(f[5]);
     bool composed = false;
     if (kind == KindComposite) {
+        f[6] = fieldText(codes);
         composed = SetTRiron(f, table, p.ListText, p.Codes);
         if (!composed) lineReport("Load", "多重理論の取得に失敗しました");
     }
     p.Kind = kind;
-    if (!composed) p.Codes = basPattern::SplitCodes(f[6]);
-    std::string note = f[7];
-    if (note == "@") note = list ? list->Note : std::string();
-    p.Note = " " + replaceAll(std::move(note), "\\", "\r\n ");
+    if (!composed) {
+        if (auto packed = PatternCodes::fromDigitsText(codes)) {
+            p.Codes = std::move(*packed);
+        } else {
+            p.Codes = PatternCodes::fromText(fieldText(codes));
+        }
+    }
+    if (composed) {
+        p.Note = PatternNote::fromLibraryText(f[7]);
+    } else if (note == "@") {
+        p.Note = PatternNote::fromLibraryText(list ? list->Note : std::string());
+    } else {
+        p.Note = PatternNote::fromLibraryBytes(note);
+    }
     firstOfID_.emplace(p.ID, table.size());
     table.push_back(std::move(p));
     indexed_ = table.size();
@@ -275,7 +364,7 @@ const PatternRecord* clsQelFile::findID(const std::vector<PatternRecord>& table,
 }
 
 bool clsQelFile::SetTRiron(std::vector<std::string>& f, const std::vector<PatternRecord>& table,
-                           std::string& listText, std::vector<std::string>& codes) {
+                           std::string& listText, PatternCodes& codes) {
     try {
         const auto ids = split(f[6], '-');
         if (ids.size() != 2) err::raise(err::InvalidCall);
@@ -288,28 +377,26 @@ bool clsQelFile::SetTRiron(std::vector<std::string>& f, const std::vector<Patter
         const PatternRecord& a = find(ids[0]);
         const PatternRecord& b = find(ids[1]);
 
+        const auto lengthsA = a.Codes.lengthCounts();
+        const auto lengthsB = b.Codes.lengthCounts();
         uint64_t charsA = 0, charsB = 0;
-        for (const auto& c : a.Codes) charsA += c.size();
-        for (const auto& c : b.Codes) charsB += c.size();
+        for (const auto& [length, count] : lengthsA) charsA += length * count;
+        for (const auto& [length, count] : lengthsB) charsB += length * count;
         const uint64_t pairs = uint64_t{a.Codes.size()} * b.Codes.size();
         if (pairs > MaxCompositeCodes ||
             charsA * b.Codes.size() + charsB * a.Codes.size() + pairs > MaxCompositeChars) {
             err::raise(err::OutOfMemory);
         }
         uint64_t bytes = 0;
-        const auto lengthsA = lengthCounts(a.Codes);
-        for (const auto& [lengthB, countB] : lengthCounts(b.Codes))
+        for (const auto& [lengthB, countB] : lengthsB)
             for (const auto& [lengthA, countA] : lengthsA)
                 bytes += countA * countB * codeBytes(lengthA + lengthB);
         if (compositeBytes_ + bytes > MaxCompositeBytes) throw LibraryTooLarge();
         compositeBytes_ += bytes;
 
-        std::vector<std::string> composed;
-        composed.reserve(static_cast<std::size_t>(pairs));
-        for (const std::string& cb : b.Codes)
-            for (const std::string& ca : a.Codes) composed.push_back(ca + cb);
+        PatternCodes composed = PatternCodes::composed(a.Codes, b.Codes);
         // As the codes joined by blanks and split again: one empty code is no code at all.
-        if (composed.size() == 1 && composed[0].empty()) composed.clear();
+        if (composed.size() == 1 && composed[0].empty()) composed = PatternCodes();
 
         const std::string nameA = GetShapeName(a);
         const std::string nameB = GetShapeName(b);
@@ -335,7 +422,7 @@ std::string clsQelFile::GetShapeName(const PatternRecord& p) {
 
 std::string clsQelFile::GetConditionLine(const PatternRecord& p) {
     std::string found;
-    for (const std::string& line : split(p.Note, '\n')) {
+    for (const std::string& line : split(p.Note.text(), '\n')) {
         std::string_view l = line;
         if (!l.empty() && l.back() == '\r') l.remove_suffix(1);
         if (l.find("条件") != std::string_view::npos) found = l;

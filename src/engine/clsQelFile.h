@@ -28,7 +28,8 @@ class clsQelFile {
     static constexpr std::size_t MaxCompositeCodes = 1594323;
     // Memory the composites of one library may take, all files together: two of the
     // largest. A library beyond it is refused as broken instead of taking the machine's
-    // memory (64 lines of a small file could otherwise ask for gigabytes).
+    // memory (64 lines of a small file could otherwise ask for gigabytes). Counted as the
+    // texts of their codes: packed they take less, but the same files are refused.
     static constexpr uint64_t MaxCompositeBytes = 128ull << 20;
     // Lines reported one by one in a load; later faulty lines are only counted.
     static constexpr int32_t MaxLineReports = 5;
@@ -40,13 +41,18 @@ class clsQelFile {
     };
 
     bool Load(const std::string& strPath, std::vector<PatternRecord>& table);
+    void beginFile(const std::string& strPath, const std::vector<PatternRecord>& table);
+    // One line as read, CP932 without its line end.
     void readLine(std::string_view line, std::vector<PatternRecord>& table);
-    void readPattern(std::vector<std::string>& f, std::vector<PatternRecord>& table);
+    void endFile();
+    // f: the eight fields but the codes and the note, which are `codes` and `note` as read.
+    void readPattern(std::vector<std::string>& f, std::string_view codes, std::string_view note,
+                     std::vector<PatternRecord>& table);
     bool AddPatternList(const std::vector<std::string>& f);
     const PatternList* GetPatternList(int32_t n) const;
     // Composes a 9999 pattern into `codes`; the budget of the library is charged for it.
     bool SetTRiron(std::vector<std::string>& f, const std::vector<PatternRecord>& table,
-                   std::string& listText, std::vector<std::string>& codes);
+                   std::string& listText, PatternCodes& codes);
     const PatternRecord* findID(const std::vector<PatternRecord>& table, int32_t id);
     static std::string GetShapeName(const PatternRecord& p);
     static std::string GetConditionLine(const PatternRecord& p);
@@ -66,6 +72,7 @@ class clsQelFile {
     int32_t faultyLines_ = 0;
     int32_t unshownLines_ = 0;
     int32_t lastFaultyLine_ = -1;
+    std::vector<std::string_view> fields_;  // of the current line, reused
     std::string path_;
     int32_t line_ = 0;
     int32_t declared_ = 0;

@@ -147,6 +147,9 @@ TEST(PatternSelection, MalformedCodesAndUnknownKindsMakeNoSingles) {
         {pattern(2, 1, 1, 0, {"01", "0x"}), bad + "2]\r\nコード [0x]"},
         {pattern(3, 1, 1, 0, {"20"}), bad + "3]\r\nコード [20]"},  // no third role in a double
         {pattern(4, 1, 1, 0, {"00", ""}), bad + "4]\r\nコード []"},
+        // Codes of one length: all too short, or a bad one after singles were made.
+        {pattern(7, 1, 1, 0, {"0", "1"}), bad + "7]\r\nコード [0]"},
+        {pattern(8, 1, 1, 0, {"00", "01", "12", "21", "20"}), bad + "8]\r\nコード [21]"},
         // A code as long as a whole file is quoted only in part.
         {pattern(6, 1, 1, 0, {"0x" + std::string(1000000, '9')}),
          bad + "6]\r\nコード [0x" + std::string(198, '9') + "…]"},

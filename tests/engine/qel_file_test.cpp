@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/Cp932.h"
+#include "engine/PatternTable.h"
 #include "engine/clsQelFile.h"
 #include "support/Recorders.h"
 
@@ -380,6 +381,54 @@ TEST(QelFileGetAllData, ALibraryWithoutAnyPatternIsBroken) {
     ASSERT_EQ(rec.boxes.size(), 1u);
     EXPECT_EQ(rec.boxes[0].text, dir.str() + "/SysData/Qel.dat" + "ファイルが壊れています");
     EXPECT_EQ(PatternCount(), 0);
+}
+
+// The file is read in pieces: lines of any length, and line ends that fall anywhere (a CR
+// at the end of one piece and its LF at the start of the next), read as the bytes at once do,
+// with the same reports at the same line numbers.
+TEST(QelFileGetAllData, ReadsAFileInPiecesAsItsBytesAtOnce) {
+    std::string all;
+    for (int i = 0; i < 3000; ++i) all += (all.empty() ? "" : " ") + std::string("0121012101210");
+    const std::string longNote = "D01T00, 1, 1, 0:0:0:0:0, 1, 0, 0 1, ";
+    // The CR of the second line around the end of the first 256 KiB, then far beyond it.
+    const std::size_t crAt = 256 * 1024 - 1 - fileOf({List1}).size() - longNote.size();
+    for (const std::size_t note : {crAt - 1, crAt, crAt + 1, crAt + 2, 3 * crAt}) {
+        SCOPED_TRACE(note);
+        const std::vector<std::string> lines = {
+            List1,
+            longNote + std::string(note, 'x'),
+            "D00T13, 1, 2, 0:0:0:0:0, 1, 0, " + all + ", 一行目\\二行目",
+            "bad line",
+            "D00T13, 1, 3, 0:0:0:0:0, 1, 0, " + all + " " + all + " " + all + ", @",
+            "PatternCount, 3"};
+        const std::string bytes = fileOf(lines) + "D01T00, 1, 4, 0:0:0:0:0, 1, 0, 1 0, last\\r";
+        test::TempProgramFolder dir;
+        dir.write("SysData/Qel.dat", bytes);
+        test::MessageRecorder rec;
+        ASSERT_TRUE(clsQelFile().GetAllData());
+        const std::vector<test::RecordedMessage> fromFile = rec.boxes;
+        rec.boxes.clear();
+        std::vector<PatternRecord> table;
+        ASSERT_TRUE(clsQelFile().LoadText(bytes, dir.str() + "/SysData/Qel.dat", table));
+        ASSERT_EQ(fromFile.size(), 2u);
+        ASSERT_EQ(rec.boxes.size(), 2u);
+        EXPECT_EQ(fromFile[0].text,
+                  "読込に失敗しました\r\nFile:" + dir.str() + "/SysData/Qel.dat\r\nLine:4");
+        EXPECT_EQ(fromFile[0].text, rec.boxes[0].text);
+        EXPECT_NE(fromFile[1].text.find("3→4"), std::string::npos);
+        EXPECT_EQ(fromFile[1].text, rec.boxes[1].text);
+        ASSERT_EQ(PatternCount(), 4);
+        for (int32_t i = 1; i <= 4; ++i) {
+            const PatternRecord& p = PatternTable().at(i);
+            EXPECT_EQ(p.ID, i);
+            EXPECT_EQ(p.Codes, table[static_cast<std::size_t>(i - 1)].Codes);
+            EXPECT_EQ(p.Note, table[static_cast<std::size_t>(i - 1)].Note);
+        }
+        EXPECT_EQ(PatternTable().at(1).Note, " " + std::string(note, 'x'));
+        EXPECT_EQ(PatternTable().at(2).Note, " 一行目\r\n 二行目");
+        EXPECT_EQ(PatternTable().at(3).Codes.size(), 9000u);
+        EXPECT_EQ(PatternTable().at(4).Note, " last\r\n r");
+    }
 }
 
 TEST(QelFileGetAllData, ShippedLibraryLoadsCleanlyWithEveryShape) {
