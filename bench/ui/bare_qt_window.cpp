@@ -5,7 +5,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 
-#include "PlainLibraryReader.h"
+#include "../startup/PlainLibraryReader.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
