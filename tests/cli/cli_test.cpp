@@ -4,6 +4,7 @@
 #include <regex>
 #include <sstream>
 
+#include "CliRun.h"
 #include "cli/Cli.h"
 #include "support/Recorders.h"
 
@@ -13,16 +14,8 @@ namespace {
 // A triple at match 1 (本命 1, 対抗 0, 穴 2), doubles at matches 2 and 3, one mark elsewhere.
 const char* const Multi = "123,120,210,200,020,002,200,200,200,200,200,200,200";
 
-struct Outcome {
-    int code;
-    std::string out, err;
-};
-
-Outcome run(std::vector<std::string> args) {
-    std::ostringstream out, err;
-    const int code = cli::run(args, out, err);
-    return {code, out.str(), err.str()};
-}
+using clitest::Outcome;
+using clitest::run;
 
 class Cli : public ::testing::Test {
   protected:

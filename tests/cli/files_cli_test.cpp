@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "CliRun.h"
 #include "app/Cp932.h"
 #include "app/clsFileStream.h"
 #include "cli/Cli.h"
@@ -12,16 +13,8 @@
 namespace brenvik {
 namespace {
 
-struct Outcome {
-    int code;
-    std::string out, err;
-};
-
-Outcome run(std::vector<std::string> args) {
-    std::ostringstream out, err;
-    const int code = cli::run(args, out, err);
-    return {code, out.str(), err.str()};
-}
+using clitest::Outcome;
+using clitest::run;
 
 std::string fixture(const std::string& name) {
     return std::string(BRENVIK_TEST_DATA_DIR) + "/files/" + name;

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "CliRun.h"
 #include "app/ProgramFolder.h"
 #include "cli/Cli.h"
 #include "support/InstalledLayout.h"
@@ -14,16 +15,8 @@ namespace {
 namespace fs = std::filesystem;
 using test::InstalledLayout;
 
-struct Outcome {
-    int code;
-    std::string out, err;
-};
-
-Outcome run(std::vector<std::string> args) {
-    std::ostringstream out, err;
-    const int code = cli::run(args, out, err);
-    return {code, out.str(), err.str()};
-}
+using clitest::Outcome;
+using clitest::run;
 
 TEST(InstalledCli, CheckReadsTheInstallAndWritesOnlyTheUsersSettings) {
     InstalledLayout tree;

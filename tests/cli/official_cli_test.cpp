@@ -11,6 +11,7 @@
 #include <sstream>
 #include <thread>
 
+#include "CliRun.h"
 #include "app/Cp932.h"
 #include "cli/Cli.h"
 #include "support/Recorders.h"
@@ -38,16 +39,8 @@ std::string expectedText(const std::string& folder) {
     return o;
 }
 
-struct Outcome {
-    int code;
-    std::string out, err;
-};
-
-Outcome run(std::vector<std::string> args) {
-    std::ostringstream out, err;
-    const int code = cli::run(args, out, err);
-    return {code, out.str(), err.str()};
-}
+using clitest::Outcome;
+using clitest::run;
 
 // A plain HTTP server on 127.0.0.1 answering fixed bodies by request target (404 otherwise),
 // one connection at a time, for the test's lifetime.

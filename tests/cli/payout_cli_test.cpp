@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "CliRun.h"
 #include "cli/Cli.h"
 #include "files/FilesSupport.h"
 #include "files/clsTFileKVR.h"
@@ -11,16 +12,9 @@
 namespace brenvik {
 namespace {
 
-struct Outcome {
-    int code;
-    std::string out, err;
-};
-
-Outcome run(std::vector<std::string> args) {
-    std::ostringstream out, err;
-    const int code = cli::run(args, out, err);
-    return {code, out.str(), err.str()};
-}
+using clitest::Outcome;
+using clitest::run;
+using clitest::split;
 
 int32_t numberOf(const char* outcomes) {
     clsTotoNo::Composition c{};
@@ -45,21 +39,6 @@ VoteRecord votes() {
 // The final vote status of round 1201, as the cache keeps it.
 std::string finalVoteFile() {
     return std::string(BRENVIK_TEST_DATA_DIR) + "/official/pages/vote_final/expected.xml";
-}
-
-std::vector<std::string> split(const std::string& text, char sep) {
-    std::vector<std::string> parts;
-    std::string piece;
-    for (const char c : text) {
-        if (c == sep) {
-            parts.push_back(piece);
-            piece.clear();
-        } else {
-            piece += c;
-        }
-    }
-    if (!piece.empty()) parts.push_back(piece);
-    return parts;
 }
 
 const char* outcomesOf(int32_t number) {

@@ -10,6 +10,7 @@
 #include <map>
 #include <sstream>
 
+#include "CliRun.h"
 #include "cli/Cli.h"
 #include "files/FilesSupport.h"
 #include "files/clsTFileKVR.h"
@@ -21,31 +22,9 @@
 namespace brenvik {
 namespace {
 
-struct Outcome {
-    int code;
-    std::string out, err;
-};
-
-Outcome run(std::vector<std::string> args) {
-    std::ostringstream out, err;
-    const int code = cli::run(args, out, err);
-    return {code, out.str(), err.str()};
-}
-
-std::vector<std::string> split(const std::string& text, char sep) {
-    std::vector<std::string> parts;
-    std::string piece;
-    for (const char c : text) {
-        if (c == sep) {
-            parts.push_back(piece);
-            piece.clear();
-        } else {
-            piece += c;
-        }
-    }
-    if (!piece.empty()) parts.push_back(piece);
-    return parts;
-}
+using clitest::Outcome;
+using clitest::run;
+using clitest::split;
 
 using Single = std::array<int, 14>;  // outcomes of matches 1..13
 using Table = std::array<std::array<double, 3>, 14>;
