@@ -31,11 +31,15 @@ QLabel* cell(const QString& text, QWidget* parent, Qt::Alignment align = Qt::Ali
 
 void frmProbability::ShowForm(QWidget* owner, MainState& state) {
     QWidget* window = owner ? owner->window() : nullptr;
-    frmProbability dialog(
-        window, ProbabilityDialogState(state.currentVote(), state.gameSchedule(), state.figures()),
-        staysOnTop(window));
+    frmProbability dialog(window,
+                          ProbabilityDialogState(state.currentVote(), state.gameSchedule(),
+                                                 state.figures(),
+                                                 state.valueRequest().PreviousResult,
+                                                 state.firstCarryOver()),
+                          staysOnTop(window));
     if (dialog.exec() != QDialog::Accepted) return;
     state.setFigures(dialog.figures());
+    state.setFirstCarryOver(dialog.firstCarryOver());
 }
 
 frmProbability::frmProbability(QWidget* owner, const ProbabilityDialogState& state, bool topMost)
@@ -101,6 +105,22 @@ frmProbability::frmProbability(QWidget* owner, const ProbabilityDialogState& sta
         showRow(m);
     }
 
+    // The carry-over into 1等 when the player knows better than the cached result.
+    auto* carry = new QHBoxLayout;
+    carry->addWidget(new QLabel(QStringLiteral("1等への繰越金 (円):"), this));
+    txtCarry = new QLineEdit(toQ(state_.CarryText()), this);
+    txtCarry->setObjectName(QStringLiteral("txtCarry"));
+    txtCarry->setAlignment(Qt::AlignRight);
+    txtCarry->setMaxLength(24);
+    txtCarry->setFixedWidth(140);
+    connect(txtCarry, &QLineEdit::textChanged, this,
+            [this](const QString& text) { state_.SetCarryText(fromQ(text)); });
+    carry->addWidget(txtCarry);
+    auto* lblCarryNote = new QLabel(toQ(state_.CarryNote()), this);
+    lblCarryNote->setObjectName(QStringLiteral("lblCarryNote"));
+    carry->addWidget(lblCarryNote);
+    carry->addStretch(1);
+
     auto* help = new QLabel(
         QStringLiteral(
             "予想確率は 1 : 0 : 2 の順にパーセントまたは比率で入力します"
@@ -144,6 +164,8 @@ frmProbability::frmProbability(QWidget* owner, const ProbabilityDialogState& sta
     layout->setContentsMargins(14, 12, 14, 12);
     layout->addLayout(grid);
     layout->addSpacing(6);
+    layout->addLayout(carry);
+    layout->addSpacing(4);
     layout->addWidget(help);
     layout->addWidget(lblNotes);
     layout->addSpacing(6);
@@ -193,6 +215,7 @@ void frmProbability::cmdOK_Click() {
         return;
     }
     figures_ = std::move(accepted.figures);
+    firstCarry_ = accepted.firstCarry;
     accept();
 }
 

@@ -31,11 +31,14 @@ class frmProbability : public QDialog {
     const ProbabilityDialogState& state() const { return state_; }
     // What OK accepted: the figures, or none for the public's view.
     const std::optional<PlayerFigures>& figures() const { return figures_; }
+    // The carry-over into 1等 OK accepted (none: the cached one).
+    std::optional<double> firstCarryOver() const { return firstCarry_; }
 
     // [match 1..13][column 0..2: outcome 1, 0, 2]
     std::array<std::array<QLineEdit*, 3>, 14> txtPlayer{};
     std::array<std::array<QLabel*, 3>, 14> lblPublic{};
     std::array<std::array<QLabel*, 3>, 14> lblRatio{};
+    QLineEdit* txtCarry = nullptr;
     QPushButton* cmdCopyPublic = nullptr;
     QPushButton* cmdPasteOdds = nullptr;
     QPushButton* cmdOK = nullptr;
@@ -50,6 +53,7 @@ class frmProbability : public QDialog {
 
     ProbabilityDialogState state_;
     std::optional<PlayerFigures> figures_;
+    std::optional<double> firstCarry_;
     bool filling_ = false;  // fields set from the state, not typed
 };
 

@@ -197,7 +197,10 @@ bool MainState::roundChange(RoundEntrySource source) {
     const int32_t before = round();
     lookUpRound(entryNumber(entry_));
     // The figures name the matches of one round.
-    if (round() != before) replaceFigures(std::nullopt);
+    if (round() != before) {
+        replaceFigures(std::nullopt);
+        setFirstCarryOver(std::nullopt);
+    }
     // The entry shows the round it stands for ("12a" is round 0).
     const std::string text = std::to_string(round());
     if (text != entry_) {
@@ -598,10 +601,18 @@ void MainState::setFigures(const std::optional<PlayerFigures>& figures) {
     setModified(true);
 }
 
+void MainState::setFirstCarryOver(std::optional<double> yen) {
+    Command command(*this);
+    if (yen == firstCarry_) return;
+    firstCarry_ = yen;
+    announce(FiguresChanged);
+}
+
 ValueRequest MainState::valueRequest() const {
     ValueRequest request;
     request.Vote = currentVote_;
     request.Figures = figures_;
+    request.FirstCarryOver = firstCarry_;
     if (currentVote_.Kaisaikai > 0)
         request.PreviousResult = CachedPreviousResult(currentVote_.Kaisaikai);
     return request;

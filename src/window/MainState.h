@@ -88,6 +88,8 @@ class MainState {
     const VoteRecord& currentVote() const { return currentVote_; }
     // The player's own figures for the round's matches (予想確率); none: the public's view.
     const std::optional<PlayerFigures>& figures() const { return figures_; }
+    // The player's carry-over into 1等 in place of the cached one (none: the cached one).
+    std::optional<double> firstCarryOver() const { return firstCarry_; }
     const ScheduleRecord& gameSchedule() const { return gameSchedule_; }
     const DownloadAvailability& availability() const { return availability_; }
     clsScheduleList& roundList() { return roundList_; }
@@ -174,6 +176,9 @@ class MainState {
     // 予想確率's OK: stores the figures with the prediction (none: back to the public's view)
     // and marks it modified when they changed.
     void setFigures(const std::optional<PlayerFigures>& figures);
+    // The player's carry-over into 1等 (none: the cached one). It is a fact of the round, not of
+    // the prediction: no file holds it, the round change drops it.
+    void setFirstCarryOver(std::optional<double> yen);
     // What the value model needs from the prediction: the vote status, the figures and the
     // previous round's cached result for the carry-over.
     ValueRequest valueRequest() const;
@@ -271,6 +276,7 @@ class MainState {
     bool roundListScroll_ = true;
     VoteRecord currentVote_;
     std::optional<PlayerFigures> figures_;
+    std::optional<double> firstCarry_;
     ScheduleRecord gameSchedule_;
     DownloadAvailability availability_;
     clsCheckLogic check_;

@@ -4,7 +4,9 @@
 #include <cstdio>
 
 #include "official/FullWidth.h"
+#include "payout/NumberFormat.h"
 #include "payout/PlayerProbabilities.h"
+#include "payout/PrizeRules.h"
 
 namespace brenvik {
 namespace {
@@ -34,7 +36,9 @@ bool rowEmpty(const ProbabilityRow& row) {
 
 ProbabilityDialogState::ProbabilityDialogState(const VoteRecord& vote,
                                                const ScheduleRecord& schedule,
-                                               const std::optional<PlayerFigures>& figures) {
+                                               const std::optional<PlayerFigures>& figures,
+                                               const std::optional<ResultRecord>& previous,
+                                               std::optional<double> firstCarry) {
     ValueResult<PublicView> view = ReadPublicView(vote);
     if (view) {
         notes_ = view->Warnings;
@@ -57,6 +61,11 @@ ProbabilityDialogState::ProbabilityDialogState(const VoteRecord& vote,
         if (figures) row.player = figures->Text[m];
         refreshRatios(static_cast<int>(m));
     }
+    if (firstCarry) carryText_ = NumberFormat::Thousands(static_cast<int64_t>(std::llround(*firstCarry)));
+    carryNote_ = previous ? "空欄のときは第" + std::to_string(previous->Kaisaikai) +
+                                "回の結果の繰越金 " +
+                                NumberFormat::Thousands(previous->CarryOver[1]) + "円"
+                          : "空欄のときは 0円（前回の結果がありません）";
 }
 
 void ProbabilityDialogState::refreshRatios(int match) {
@@ -113,22 +122,28 @@ std::string ProbabilityDialogState::PasteOdds(const std::string& clipboardText) 
 }
 
 ProbabilityDialogState::Accepted ProbabilityDialogState::Accept() const {
+    std::optional<double> carry;
+    if (const std::string text = trimmed(carryText_); !text.empty()) {
+        const ValueResult<double> parsed = ParseCarryOver(text);
+        if (!parsed) return {std::nullopt, std::nullopt, parsed.error};
+        carry = *parsed;
+    }
     bool allEmpty = true;
     for (std::size_t m = 1; m <= 13; ++m) allEmpty = allEmpty && rowEmpty(rows_[m]);
-    if (allEmpty) return {};
+    if (allEmpty) return {std::nullopt, carry, {}};
     PlayerFigures figures;
     for (std::size_t m = 1; m <= 13; ++m) {
         const ProbabilityRow& row = rows_[m];
         const std::string where = "第" + std::to_string(m) + "試合の予想確率: ";
-        if (rowEmpty(row)) return {std::nullopt, where + "入力されていません。"};
+        if (rowEmpty(row)) return {std::nullopt, std::nullopt, where + "入力されていません。"};
         std::array<std::string, 3> texts;
         for (std::size_t c = 0; c < 3; ++c) texts[c] = trimmed(row.player[c]);
         const FigureFault fault = CheckFigureRow(texts);
         if (fault != FigureFault::None)
-            return {std::nullopt, where + FigureFaultText(fault) + "。"};
+            return {std::nullopt, std::nullopt, where + FigureFaultText(fault) + "。"};
         figures.Text[m] = texts;
     }
-    return {figures, {}};
+    return {figures, carry, {}};
 }
 
 }  // namespace brenvik

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "official/ResultRecord.h"
 #include "official/ScheduleRecord.h"
 #include "official/VoteRecord.h"
 #include "payout/PlayerFigures.h"
@@ -28,8 +29,12 @@ class ProbabilityDialogState {
   public:
     static constexpr const char* Title = " 予想確率";
 
+    // `previous`: the previous round's cached result, whose carry-over into 1等 the pool gets
+    // unless the player's own figure (`firstCarry`) replaces it.
     ProbabilityDialogState(const VoteRecord& vote, const ScheduleRecord& schedule,
-                           const std::optional<PlayerFigures>& figures);
+                           const std::optional<PlayerFigures>& figures,
+                           const std::optional<ResultRecord>& previous = std::nullopt,
+                           std::optional<double> firstCarry = std::nullopt);
 
     const ProbabilityRow& Row(int match) const { return rows_.at(static_cast<std::size_t>(match)); }
     // The vote status gives the public's shares (投票率をコピー needs them).
@@ -46,10 +51,17 @@ class ProbabilityDialogState {
     // stand for; an empty text when done, else the message (the fields stay as they were).
     std::string PasteOdds(const std::string& clipboardText);
 
+    // The carry-over into 1等 as typed (empty: the cached one stands), and what stands when
+    // the field is left empty.
+    const std::string& CarryText() const { return carryText_; }
+    void SetCarryText(const std::string& text) { carryText_ = text; }
+    const std::string& CarryNote() const { return carryNote_; }
+
     // OK: the figures to store, or none when every field is empty (the public's view again);
     // `error` names the first match that cannot be used (nothing is stored then).
     struct Accepted {
         std::optional<PlayerFigures> figures;
+        std::optional<double> firstCarry;  // none: the cached carry-over
         std::string error;
     };
     Accepted Accept() const;
@@ -61,6 +73,8 @@ class ProbabilityDialogState {
     std::optional<PublicView> public_;
     std::vector<std::string> notes_;
     std::array<ProbabilityRow, 14> rows_{};
+    std::string carryText_;
+    std::string carryNote_;
 };
 
 }  // namespace brenvik

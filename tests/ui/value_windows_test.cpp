@@ -154,6 +154,11 @@ TEST_F(ValueWindowsTest, TheProbabilityDialogShowsEditsAndStores) {
             d.cmdPasteOdds->click();
             EXPECT_EQ(d.txtPlayer[1][0]->text(), QStringLiteral("51.99"));
             EXPECT_EQ(d.txtPlayer[2][2]->text(), QStringLiteral("41.93"));
+            // No result of round 1200 cached: the pool has no carry-over unless the player
+            // gives one.
+            EXPECT_EQ(d.findChild<QLabel*>(QStringLiteral("lblCarryNote"))->text(),
+                      QStringLiteral("空欄のときは 0円（前回の結果がありません）"));
+            QTest::keyClicks(d.txtCarry, "300,000,000");
             test::SaveScreenshot(d, "value_probability_dialog");
             checked = true;
             d.cmdOK->click();
@@ -162,6 +167,7 @@ TEST_F(ValueWindowsTest, TheProbabilityDialogShowsEditsAndStores) {
     ASSERT_TRUE(w.state().figures());
     EXPECT_EQ(w.state().figures()->Line(1), "51.99:26.74:21.27");
     EXPECT_TRUE(w.state().modified());
+    EXPECT_EQ(w.state().valueRequest().FirstCarryOver, 3e8);
 
     // キャンセル changes nothing, whatever was typed.
     w.state().setModified(false);
@@ -169,10 +175,13 @@ TEST_F(ValueWindowsTest, TheProbabilityDialogShowsEditsAndStores) {
     EXPECT_TRUE(whileModal<frmProbability>(
         w, [&] { w.menu().mnuTool_Probability->trigger(); },
         [](frmProbability& d) {
+            EXPECT_EQ(d.txtCarry->text(), QStringLiteral("300,000,000"));
             d.txtPlayer[3][0]->setText(QStringLiteral("99"));
+            d.txtCarry->setText(QStringLiteral("7"));
             d.cmdCancel->click();
         }));
     EXPECT_EQ(*w.state().figures(), before);
+    EXPECT_EQ(w.state().firstCarryOver(), 3e8);
     EXPECT_FALSE(w.state().modified());
 
     // Bad odds on the clipboard: a message, the fields as they were.

@@ -108,6 +108,27 @@ TEST_F(FiguresTest, WhereTheFiguresAreKeptAndWhereDropped) {
     }
 }
 
+TEST_F(FiguresTest, ThePlayersCarryOverBelongsToTheRound) {
+    cacheSchedule();
+    writeDataFileWithFigures("with.kvr");
+    MainState s(library);
+    s.initializeQuiet();
+    ASSERT_TRUE(s.openPath(userFile("with.kvr")));
+    int changes = 0;
+    s.FiguresChange.subscribe([&] { ++changes; });
+    s.setFirstCarryOver(250000000.0);
+    EXPECT_EQ(s.valueRequest().FirstCarryOver, 250000000.0);
+    EXPECT_EQ(changes, 1);
+    // No file holds it: saving does not need it, so it does not mark the prediction.
+    EXPECT_FALSE(s.modified());
+    // Another file of the round keeps it; another round drops it.
+    ASSERT_TRUE(s.openPath(userFile("with.kvr")));
+    EXPECT_EQ(s.firstCarryOver(), 250000000.0);
+    s.setRoundEntry("1202", RoundEntrySource::Typing);
+    EXPECT_FALSE(s.firstCarryOver());
+    EXPECT_FALSE(s.valueRequest().FirstCarryOver);
+}
+
 TEST_F(FiguresTest, TheBestSinglesBecomeThePredictionsSingles) {
     cacheSchedule();
     cacheVote();

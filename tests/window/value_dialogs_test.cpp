@@ -110,6 +110,44 @@ TEST(ProbabilityDialogState, OkStoresAllThirteenRowsOrNone) {
     EXPECT_FALSE(accepted.figures);
 }
 
+TEST(ProbabilityDialogState, TheCarryOverIntoFirstPrize) {
+    ResultRecord previous;
+    previous.Kaisaikai = 1499;
+    previous.CarryOver[1] = Currency::fromInteger(123456789);
+    ProbabilityDialogState s(votes(), ScheduleRecord{}, std::nullopt, previous, std::nullopt);
+    EXPECT_EQ(s.CarryText(), "");
+    EXPECT_EQ(s.CarryNote(), "空欄のときは第1499回の結果の繰越金 123,456,789円");
+    EXPECT_EQ(ProbabilityDialogState(votes(), ScheduleRecord{}, std::nullopt).CarryNote(),
+              "空欄のときは 0円（前回の結果がありません）");
+    EXPECT_EQ(ProbabilityDialogState(votes(), ScheduleRecord{}, std::nullopt, previous, 5e8)
+                  .CarryText(),
+              "500,000,000");
+
+    // Empty: the cached one stands. A figure of the player's replaces it, with or without the
+    // figures; a text that is no amount is refused and nothing is stored.
+    EXPECT_FALSE(s.Accept().firstCarry);
+    struct Case {
+        const char* typed;
+        std::optional<double> carry;
+        bool refused;
+    };
+    const Case cases[] = {
+        {" ３００,０００,０００ ", 3e8, false},
+        {"0", 0.0, false},
+        {"-1", std::nullopt, true},
+        {"many", std::nullopt, true},
+    };
+    for (const Case& c : cases) {
+        s.SetCarryText(c.typed);
+        const auto accepted = s.Accept();
+        EXPECT_EQ(accepted.firstCarry, c.carry) << c.typed;
+        EXPECT_EQ(!accepted.error.empty(), c.refused) << c.typed;
+        EXPECT_FALSE(accepted.figures) << c.typed;
+    }
+    s.SetCarryText("-1");
+    EXPECT_EQ(s.Accept().error, "繰越金は0以上の金額（円）で指定して下さい: -1");
+}
+
 TEST(ProbabilityDialogState, WithoutAVoteStatusOnlyThePlayersFigures) {
     ScheduleRecord schedule;
     schedule.Matches[4].Home = "札幌";
