@@ -31,12 +31,11 @@ QLabel* cell(const QString& text, QWidget* parent, Qt::Alignment align = Qt::Ali
 
 void frmProbability::ShowForm(QWidget* owner, MainState& state) {
     QWidget* window = owner ? owner->window() : nullptr;
-    frmProbability dialog(window,
-                          ProbabilityDialogState(state.currentVote(), state.gameSchedule(),
-                                                 state.figures(),
-                                                 state.valueRequest().PreviousResult,
-                                                 state.firstCarryOver()),
-                          staysOnTop(window));
+    frmProbability dialog(
+        window,
+        ProbabilityDialogState(state.currentVote(), state.gameSchedule(), state.figures(),
+                               state.valueRequest().PreviousResult, state.firstCarryOver()),
+        staysOnTop(window));
     if (dialog.exec() != QDialog::Accepted) return;
     state.setFigures(dialog.figures());
     state.setFirstCarryOver(dialog.firstCarryOver());

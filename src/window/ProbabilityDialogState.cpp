@@ -61,7 +61,8 @@ ProbabilityDialogState::ProbabilityDialogState(const VoteRecord& vote,
         if (figures) row.player = figures->Text[m];
         refreshRatios(static_cast<int>(m));
     }
-    if (firstCarry) carryText_ = NumberFormat::Thousands(static_cast<int64_t>(std::llround(*firstCarry)));
+    if (firstCarry)
+        carryText_ = NumberFormat::Thousands(static_cast<int64_t>(std::llround(*firstCarry)));
     carryNote_ = previous ? "空欄のときは第" + std::to_string(previous->Kaisaikai) +
                                 "回の結果の繰越金 " +
                                 NumberFormat::Thousands(previous->CarryOver[1]) + "円"
@@ -82,7 +83,9 @@ void ProbabilityDialogState::refreshRatios(int match) {
         const double q = public_->Q[static_cast<std::size_t>(match)][ColumnOutcomes[c]];
         if (q > 0) {
             row.ratio[c] = twoDecimals(p / q);
-            row.above[c] = p / q > 1;
+            // Coloured as shown: the public's shares copied at two decimals give ratios a
+            // hair above 1 that read "1.00".
+            row.above[c] = std::nearbyint(p / q * 100) > 100;
         } else if (p > 0) {
             // Nobody backed it: any belief in it beats the public.
             row.ratio[c] = "∞";

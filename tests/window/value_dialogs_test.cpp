@@ -53,6 +53,17 @@ TEST(ProbabilityDialogState, PublicSharesPlayersFiguresAndTheirRatios) {
     EXPECT_EQ(s.Row(2).player, texts("50", "30", "20"));
     EXPECT_EQ(s.Row(2).ratio, texts("1.00", "1.00", "1.00"));
     EXPECT_EQ(s.Row(13).player, texts("62.5", "37.5", "0"));
+    // Shares copied at two decimals give ratios a hair off 1: none reads "1.00" in colour.
+    ProbabilityDialogState thirds(test::uniformVotes(1500, 1, 1, 1), ScheduleRecord{},
+                                  std::nullopt);
+    for (int c = 0; c < 3; ++c)
+        thirds.SetText(1, c, std::array<const char*, 3>{"33.33", "33.33", "33.34"}[c]);
+    EXPECT_EQ(thirds.Row(1).ratio, texts("1.00", "1.00", "1.00"));
+    EXPECT_EQ(thirds.Row(1).above, (std::array<bool, 3>{false, false, false}));
+    for (int c = 0; c < 3; ++c)
+        s.SetText(2, c, std::array<const char*, 3>{"50.6", "29.7", "19.7"}[c]);
+    EXPECT_EQ(s.Row(2).ratio, texts("1.01", "0.99", "0.98"));
+    EXPECT_EQ(s.Row(2).above, (std::array<bool, 3>{true, false, false}));
 }
 
 TEST(ProbabilityDialogState, PastedOddsBecomeProbabilities) {
@@ -119,9 +130,9 @@ TEST(ProbabilityDialogState, TheCarryOverIntoFirstPrize) {
     EXPECT_EQ(s.CarryNote(), "空欄のときは第1499回の結果の繰越金 123,456,789円");
     EXPECT_EQ(ProbabilityDialogState(votes(), ScheduleRecord{}, std::nullopt).CarryNote(),
               "空欄のときは 0円（前回の結果がありません）");
-    EXPECT_EQ(ProbabilityDialogState(votes(), ScheduleRecord{}, std::nullopt, previous, 5e8)
-                  .CarryText(),
-              "500,000,000");
+    EXPECT_EQ(
+        ProbabilityDialogState(votes(), ScheduleRecord{}, std::nullopt, previous, 5e8).CarryText(),
+        "500,000,000");
 
     // Empty: the cached one stands. A figure of the player's replaces it, with or without the
     // figures; a text that is no amount is refused and nothing is stored.
