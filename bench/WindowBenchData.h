@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <string>
 
+#include <unistd.h>
+
 #include "app/ProgramFolder.h"
 #include "app/basIniFile.h"
 #include "engine/clsQelFile.h"
@@ -13,12 +15,18 @@
 
 namespace brenvik::bench {
 
-// The folder, made once, with the library loaded; the stores find nothing there and write
-// nothing elsewhere.
+// The folder, made once per run (two runs side by side must not share its files) and removed
+// at exit, with the library loaded; the stores find nothing there and write nothing elsewhere.
 inline const std::string& ProgramFolderWithLibrary() {
     static const std::string folder = [] {
-        const auto p = std::filesystem::temp_directory_path() / "brenvik-window-bench";
+        static const std::filesystem::path p =
+            std::filesystem::temp_directory_path() /
+            ("brenvik-window-bench-" + std::to_string(::getpid()));
         std::filesystem::create_directories(p / "SysData/Temp");
+        std::atexit([] {
+            std::error_code ignored;
+            std::filesystem::remove_all(p, ignored);
+        });
         std::error_code ec;
         std::filesystem::create_symlink(BRENVIK_SYSDATA_DIR "/Qel.dat", p / "SysData/Qel.dat", ec);
         programFolder().setPath(p.string());
