@@ -7,7 +7,7 @@ namespace brenvik {
 namespace {
 
 class FakeScreen final : public Screen {
-public:
+  public:
     FakeScreen(double x, double y) : x_(x), y_(y) {
         setScreen(this);
         basStandard::ResetDpiCache();
@@ -19,7 +19,7 @@ public:
     double logicalDpiX() const override { return x_; }
     double logicalDpiY() const override { return y_; }
 
-private:
+  private:
     double x_, y_;
 };
 
