@@ -17,8 +17,8 @@ class TopLevelWidgetCheck : public testing::EmptyTestEventListener {
         for (QWidget* w : current()) {
             // A window with a parent goes with its parent.
             if (before_.contains(w) || w->parentWidget() || isQtInternal(w)) continue;
-            ADD_FAILURE() << "a window outlived the test: " << w->metaObject()->className()
-                          << " \"" << w->objectName().toStdString() << "\" "
+            ADD_FAILURE() << "a window outlived the test: " << w->metaObject()->className() << " \""
+                          << w->objectName().toStdString() << "\" "
                           << w->windowTitle().toStdString();
             // Once reported, it is no later test's fault.
             before_.insert(w);
