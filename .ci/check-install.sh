@@ -33,7 +33,7 @@ prefix=$work/stage/usr
 cmake --install "$build" --prefix "$prefix" >/dev/null
 for f in bin/brenvik bin/brenvik-cli share/brenvik/SysData/Qel.dat \
   share/applications/$id.desktop share/metainfo/$id.metainfo.xml share/mime/packages/$id.xml \
-  share/icons/hicolor/scalable/apps/$id.svg share/man/man1/brenvik.1.gz share/man/man1/brenvik-cli.1.gz; do
+  share/icons/hicolor/scalable/apps/$id.svg share/man/man1/brenvik.1 share/man/man1/brenvik-cli.1; do
   [ -f "$prefix/$f" ] || fail "not installed: $f"
 done
 for size in 16 22 24 32 48 64 128 256; do
@@ -58,7 +58,7 @@ XDG_DATA_HOME=$work update-mime-database "$work/mime" 2>"$work/mime.err" || fail
 grep -q 'application/x-brenvik-kvr:\*\.kvr' "$work/mime/globs2" || fail "no .kvr glob"
 grep -q 'application/x-brenvik-qel:\*\.qel' "$work/mime/globs2" || fail "no .qel glob"
 for page in brenvik brenvik-cli; do
-  warnings=$(gzip -dc "$prefix/share/man/man1/$page.1.gz" | LC_ALL=C.UTF-8 groff -k -man -ww -z -Tutf8 2>&1)
+  warnings=$(LC_ALL=C.UTF-8 groff -k -man -ww -z -Tutf8 "$prefix/share/man/man1/$page.1" 2>&1)
   [ -z "$warnings" ] || fail "$page.1: $warnings"
 done
 
@@ -144,7 +144,7 @@ dpkg-deb -c "$deb" | awk '{ print $6 }' >"$work/deb-files"
 for f in ./usr/bin/brenvik ./usr/bin/brenvik-cli ./usr/share/brenvik/SysData/Qel.dat \
   ./usr/share/applications/$id.desktop ./usr/share/metainfo/$id.metainfo.xml \
   ./usr/share/mime/packages/$id.xml ./usr/share/icons/hicolor/scalable/apps/$id.svg \
-  ./usr/share/icons/hicolor/256x256/apps/$id.png ./usr/share/man/man1/brenvik.1.gz; do
+  ./usr/share/icons/hicolor/256x256/apps/$id.png ./usr/share/man/man1/brenvik.1; do
   grep -qxF "$f" "$work/deb-files" || fail "not in the package: $f"
 done
 depends=$(dpkg-deb -f "$deb" Depends)
