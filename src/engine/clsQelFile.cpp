@@ -157,7 +157,7 @@ bool clsQelFile::Load(const std::string& strPath, std::vector<PatternRecord>& ta
     }
     const std::unique_ptr<std::FILE, int (*)(std::FILE*)> closer(file, &std::fclose);
     beginFile(strPath, table);
-    try {
+    return readFile([&] {
         // Bytes [start, size) of the buffer are read and not yet taken as lines.
         std::size_t capacity = 2 * ChunkBytes, size = 0, start = 0;
         auto buffer = std::make_unique_for_overwrite<char[]>(capacity);
@@ -181,20 +181,27 @@ bool clsQelFile::Load(const std::string& strPath, std::vector<PatternRecord>& ta
                     report("Load", ReadFailed);
                     return false;
                 }
-                ++line_;  // the text after the last line end, perhaps empty, is a line too
-                readLine(bytes.substr(start), table);
-                break;
+                readLastLine(bytes.substr(start), table);
+                return true;
             }
-            for (std::size_t eol;
-                 (eol = bytes.find('\n', std::max(start, size))) != std::string_view::npos;) {
-                std::string_view line = bytes.substr(start, eol - start);
-                if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-                ++line_;
-                readLine(line, table);
-                start = eol + 1;
-            }
+            start = readLines(bytes, start, std::max(start, size), table);
             size += got;
         }
+    });
+}
+
+bool clsQelFile::LoadText(std::string_view bytes, const std::string& strPath,
+                          std::vector<PatternRecord>& table) {
+    beginFile(strPath, table);
+    return readFile([&] {
+        readLastLine(bytes.substr(readLines(bytes, 0, 0, table)), table);
+        return true;
+    });
+}
+
+bool clsQelFile::readFile(const std::function<bool()>& read) {
+    try {
+        if (!read()) return false;
         endFile();
         return true;
     } catch (const LibraryTooLarge&) {
@@ -205,31 +212,21 @@ bool clsQelFile::Load(const std::string& strPath, std::vector<PatternRecord>& ta
     return false;
 }
 
-bool clsQelFile::LoadText(std::string_view bytes, const std::string& strPath,
-                          std::vector<PatternRecord>& table) {
-    beginFile(strPath, table);
-    try {
-        // Lines end at LF, with or without the CR before it: a file saved by another editor
-        // reads the same.
-        for (std::size_t pos = 0;;) {
-            const std::size_t eol = bytes.find('\n', pos);
-            std::string_view line = bytes.substr(
-                pos, eol == std::string_view::npos ? std::string_view::npos : eol - pos);
-            if (eol != std::string_view::npos && !line.empty() && line.back() == '\r')
-                line.remove_suffix(1);
-            ++line_;
-            readLine(line, table);
-            if (eol == std::string_view::npos) break;
-            pos = eol + 1;
-        }
-        endFile();
-        return true;
-    } catch (const LibraryTooLarge&) {
-        report("Load", "多重理論の組合せが多すぎます");
-    } catch (const std::exception&) {
-        report("Load", ReadFailed);
+std::size_t clsQelFile::readLines(std::string_view bytes, std::size_t from, std::size_t searchFrom,
+                                  std::vector<PatternRecord>& table) {
+    for (std::size_t eol; (eol = bytes.find('\n', searchFrom)) != std::string_view::npos;) {
+        std::string_view line = bytes.substr(from, eol - from);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        ++line_;
+        readLine(line, table);
+        from = searchFrom = eol + 1;
     }
-    return false;
+    return from;
+}
+
+void clsQelFile::readLastLine(std::string_view rest, std::vector<PatternRecord>& table) {
+    ++line_;
+    readLine(rest, table);
 }
 
 void clsQelFile::beginFile(const std::string& strPath, const std::vector<PatternRecord>& table) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -42,6 +43,17 @@ class clsQelFile {
 
     bool Load(const std::string& strPath, std::vector<PatternRecord>& table);
     void beginFile(const std::string& strPath, const std::vector<PatternRecord>& table);
+    // Runs `read` (false: it has reported its fault) and ends the file; a fault thrown while
+    // reading is reported as the load's.
+    bool readFile(const std::function<bool()>& read);
+    // Reads the complete lines of bytes [from, end): a line ends at LF, with or without the CR
+    // before it, so that a file saved by another editor reads the same. The search for line
+    // ends starts at `searchFrom` (the bytes before it hold none). Returns where the rest, no
+    // line yet, starts.
+    std::size_t readLines(std::string_view bytes, std::size_t from, std::size_t searchFrom,
+                          std::vector<PatternRecord>& table);
+    // The text after the last line end, perhaps empty, is a line too.
+    void readLastLine(std::string_view rest, std::vector<PatternRecord>& table);
     // One line as read, CP932 without its line end.
     void readLine(std::string_view line, std::vector<PatternRecord>& table);
     void endFile();
