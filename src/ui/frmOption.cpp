@@ -56,11 +56,7 @@ frmOption::frmOption(QWidget* parent, bool topMost) : QDialog(parent) {
         options_.push_back({&key, box});
     }
 
-    auto* cmdOK = new QPushButton(QStringLiteral("OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setDefault(true);
-    auto* cmdCancel = new QPushButton(QStringLiteral("キャンセル"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    const auto [cmdOK, cmdCancel] = okCancelButtons(this);
     auto* cmdFormat = new QPushButton(QStringLiteral("初期値に戻す"), this);
     cmdFormat->setObjectName(QStringLiteral("cmdFormat"));
     connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Click(); });

@@ -142,11 +142,9 @@ frmProbability::frmProbability(QWidget* owner, const ProbabilityDialogState& sta
     cmdCopyPublic->setEnabled(state_.HasPublic());
     cmdPasteOdds = new QPushButton(QStringLiteral("オッズを貼り付け"), this);
     cmdPasteOdds->setObjectName(QStringLiteral("cmdPasteOdds"));
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setDefault(true);
-    cmdCancel = new QPushButton(QStringLiteral("キャンセル"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    const OkCancel buttonPair = okCancelButtons(this);
+    cmdOK = buttonPair.ok;
+    cmdCancel = buttonPair.cancel;
     for (QPushButton* b : {cmdOK, cmdCancel}) b->setMinimumWidth(80);
     connect(cmdCopyPublic, &QPushButton::clicked, this, [this] { cmdCopyPublic_Click(); });
     connect(cmdPasteOdds, &QPushButton::clicked, this, [this] { cmdPasteOdds_Click(); });

@@ -54,11 +54,9 @@ frmValueCount::frmValueCount(QWidget* owner, const Question& question, bool topM
     lblNote->setVisible(!question.note.isEmpty());
     layout->addWidget(lblNote);
 
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setDefault(true);
-    cmdCancel = new QPushButton(QStringLiteral("キャンセル"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    const OkCancel buttonPair = okCancelButtons(this);
+    cmdOK = buttonPair.ok;
+    cmdCancel = buttonPair.cancel;
     for (QPushButton* b : {cmdOK, cmdCancel}) b->setMinimumWidth(80);
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);

@@ -1,6 +1,7 @@
 #include "ui/toolkit/Widgets.h"
 
 #include <QPalette>
+#include <QPushButton>
 #include <QWidget>
 
 #include "ui/views/ViewScale.h"
@@ -32,6 +33,15 @@ void stayOnTopWith(QWidget* window, bool ownerOnTop) {
 
 void handCursor(QWidget* widget) {
     widget->setCursor(Qt::PointingHandCursor);
+}
+
+OkCancel okCancelButtons(QWidget* dialog) {
+    auto* ok = new QPushButton(QStringLiteral("OK"), dialog);
+    ok->setObjectName(QStringLiteral("cmdOK"));
+    ok->setDefault(true);
+    auto* cancel = new QPushButton(QStringLiteral("キャンセル"), dialog);
+    cancel->setObjectName(QStringLiteral("cmdCancel"));
+    return {ok, cancel};
 }
 
 }  // namespace brenvik::ui

@@ -3,6 +3,7 @@
 
 #include "ui/views/ViewScale.h"
 
+class QPushButton;
 class QWidget;
 
 namespace brenvik::ui {
@@ -25,5 +26,13 @@ void stayOnTopWith(QWidget* window, bool ownerOnTop);
 
 // The pointing hand over something that answers a click.
 void handCursor(QWidget* widget);
+
+// A dialog's OK, its default button, and キャンセル, named cmdOK and cmdCancel (the names the
+// tests find them by); the caller connects and places them.
+struct OkCancel {
+    QPushButton* ok;
+    QPushButton* cancel;
+};
+OkCancel okCancelButtons(QWidget* dialog);
 
 }  // namespace brenvik::ui
