@@ -1,9 +1,13 @@
 #pragma once
+#include <gtest/gtest.h>
+
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "cli/Cli.h"
+#include "files/clsTFileKVR.h"
+#include "support/Recorders.h"
 
 namespace brenvik::clitest {
 
@@ -33,6 +37,18 @@ inline std::vector<std::string> split(const std::string& text, char sep) {
     }
     if (!piece.empty()) parts.push_back(piece);
     return parts;
+}
+
+// A data file pred.kvr in `dir` of an empty multi (so no singles) with `vote` in it, beside the
+// shipped library.
+inline std::string emptyPrediction(test::TempProgramFolder& dir, const VoteRecord& vote) {
+    dir.copyShippedSysData();
+    KvrData data;
+    data.Kaisaikai = vote.Kaisaikai;
+    data.Vote = vote;
+    const std::string path = (dir.path() / "pred.kvr").string();
+    EXPECT_TRUE(clsTFileKVR().Save(path, data, true));
+    return path;
 }
 
 }  // namespace brenvik::clitest

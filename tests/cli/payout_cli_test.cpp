@@ -67,13 +67,7 @@ class PayoutCli : public ::testing::Test {
     }
     // A data file of an empty multi (so no singles) with the vote status in it.
     std::string emptyPrediction(const VoteRecord& vote) {
-        dir.copyShippedSysData();
-        KvrData data;
-        data.Kaisaikai = vote.Kaisaikai;
-        data.Vote = vote;
-        const std::string path = (dir.path() / "pred.kvr").string();
-        EXPECT_TRUE(clsTFileKVR().Save(path, data, true));
-        return path;
+        return clitest::emptyPrediction(dir, vote);
     }
     test::TempProgramFolder dir;
 };

@@ -174,15 +174,7 @@ class ValueCli : public ::testing::Test {
         ASSERT_TRUE(xml.XmlSave(xml.GetFileName(1500, "")));
     }
     // A data file of an empty multi with its own vote status.
-    std::string dataFile(const VoteRecord& vote) {
-        dir.copyShippedSysData();
-        KvrData data;
-        data.Kaisaikai = vote.Kaisaikai;
-        data.Vote = vote;
-        const std::string path = (dir.path() / "pred.kvr").string();
-        EXPECT_TRUE(clsTFileKVR().Save(path, data, true));
-        return path;
-    }
+    std::string dataFile(const VoteRecord& vote) { return clitest::emptyPrediction(dir, vote); }
     std::string singlesFile(const std::vector<const char*>& singles) {
         std::string text;
         for (const char* s : singles) {
