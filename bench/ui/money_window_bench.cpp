@@ -52,10 +52,8 @@ std::vector<int32_t> firstSingles(int32_t count) {
 }
 
 // Shows the window and pages through it as a user would: ten pages down, the end, the top.
-void showAndScroll(ui::frmMoney& w) {
-    w.show();
-    QApplication::processEvents();
-    QTableView* view = w.lvwMain();
+// Ten pages down, the end and the top again, with the paint of each.
+void scrollThrough(QTableView* view) {
     for (int i = 0; i < 10; ++i) {
         view->verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
         QApplication::processEvents();
@@ -64,6 +62,12 @@ void showAndScroll(ui::frmMoney& w) {
     QApplication::processEvents();
     view->scrollToTop();
     QApplication::processEvents();
+}
+
+void showAndScroll(ui::frmMoney& w) {
+    w.show();
+    QApplication::processEvents();
+    scrollThrough(w.lvwMain());
 }
 
 void BM_WindowShownAndScrolled(benchmark::State& state) {
@@ -92,20 +96,12 @@ ValueRequest valueRequest() {
     return request;
 }
 
-// Ten pages down, the end and the top again, with the paint of each.
+// The scroll through from the top, timed.
 double scrollSeconds(ui::frmMoney& w) {
     const auto start = Clock::now();
-    QTableView* view = w.lvwMain();
-    view->scrollToTop();
+    w.lvwMain()->scrollToTop();
     QApplication::processEvents();
-    for (int i = 0; i < 10; ++i) {
-        view->verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
-        QApplication::processEvents();
-    }
-    view->scrollToBottom();
-    QApplication::processEvents();
-    view->scrollToTop();
-    QApplication::processEvents();
+    scrollThrough(w.lvwMain());
     return seconds(start);
 }
 
