@@ -66,6 +66,18 @@ inline int PixelsLike(const QImage& shot, const QRect& r,
     return n;
 }
 
+// The colours the check views draw in, as a picture shows them: a hit blue, a miss red, a
+// grade green.
+inline bool LooksBlue(QColor c) {
+    return c.blue() > 180 && c.red() < 140 && c.green() < 170;
+}
+inline bool LooksRed(QColor c) {
+    return c.red() > 180 && c.green() < 140 && c.blue() < 140;
+}
+inline bool LooksGreen(QColor c) {
+    return c.green() > 130 && c.red() < 110 && c.blue() < 130;
+}
+
 // Where a widget's top left corner lies in the picture of one of its ancestors.
 inline QPoint OffsetIn(const QWidget& child, const QWidget& ancestor) {
     return child.mapTo(&ancestor, QPoint(0, 0));

@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QTest>
 
+#include "Screenshots.h"
 #include "UiFixture.h"
 #include "app/basStandard.h"
 #include "engine/clsDrawMultiMenu.h"
@@ -26,15 +27,9 @@ int pixelsLike(const QImage& shot, const Rect& r, bool (*looks)(QColor)) {
         for (int x = r.x; x < r.right(); ++x) n += looks(shot.pixelColor(x, y));
     return n;
 }
-bool blue(QColor c) {
-    return c.blue() > 180 && c.red() < 140 && c.green() < 170;
-}
-bool red(QColor c) {
-    return c.red() > 180 && c.green() < 140 && c.blue() < 140;
-}
-bool green(QColor c) {
-    return c.green() > 130 && c.red() < 110 && c.blue() < 130;
-}
+constexpr auto* blue = &test::LooksBlue;
+constexpr auto* red = &test::LooksRed;
+constexpr auto* green = &test::LooksGreen;
 
 class CheckViews : public test::UiTest {
   protected:

@@ -31,15 +31,9 @@ QRect toQ(const Rect& r) {
     return {r.x, r.y, r.w, r.h};
 }
 
-bool blue(QColor c) {
-    return c.blue() > 180 && c.red() < 140 && c.green() < 170;
-}
-bool red(QColor c) {
-    return c.red() > 180 && c.green() < 140 && c.blue() < 140;
-}
-bool green(QColor c) {
-    return c.green() > 130 && c.red() < 110 && c.blue() < 130;
-}
+constexpr auto* blue = &test::LooksBlue;
+constexpr auto* red = &test::LooksRed;
+constexpr auto* green = &test::LooksGreen;
 
 void whitePage(QWidget& page, QSize size) {
     page.setAutoFillBackground(true);
